@@ -34,6 +34,8 @@ int Log::AddSink(Sink sink) {
   return nextId++;
 }
 
-void Log::RemoveSink(int id) { std::erase_if(Sinks(), [id](const SinkEntry& e) { return e.id == id; }); }
+void Log::RemoveSink(int id) {
+  std::erase_if(Sinks(), [id](const SinkEntry& e) { return e.id == id; });
+}
 
 }  // namespace cp

@@ -6,7 +6,8 @@
 namespace cp {
 
 // Hands continuations from worker threads to the main thread. Workers Post; the engine drains the queue once
-// per frame on the main thread, so every continuation runs in a later frame than the one that started the work.
+// per frame on the main thread, so every continuation runs in a later frame than the one that started the
+// work.
 class MainThread {
  public:
   static MainThread& Instance();

@@ -25,9 +25,13 @@ std::optional<std::string> ReadWhole(const std::filesystem::path& path) {
 
 }  // namespace
 
-void Resources::SetRoot(std::filesystem::path root) { RootPath() = std::move(root); }
+void Resources::SetRoot(std::filesystem::path root) {
+  RootPath() = std::move(root);
+}
 
-const std::filesystem::path& Resources::Root() { return RootPath(); }
+const std::filesystem::path& Resources::Root() {
+  return RootPath();
+}
 
 std::optional<std::string> Resources::Text(std::string_view name) {
   std::error_code error;

@@ -1,0 +1,109 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+#include "platform/core/Ref.h"
+
+namespace cp {
+
+class World;
+
+// A scene object: name, tag, layer, active flag, a transform in a parent/child hierarchy, and components.
+// Objects are owned by their world; code holds Ref<Object> handles, or raw pointers within a frame.
+class Object {
+ public:
+  Object(World& world, std::string name);
+  ~Object();
+  Object(const Object&) = delete;
+  Object& operator=(const Object&) = delete;
+
+  std::string name;
+  std::string tag;
+  int layer = 0;
+
+  World& GetWorld() const { return *world; }
+  Ref<Object> Handle() { return {this, lifetime}; }
+  std::shared_ptr<const Lifetime> LifetimeToken() const { return lifetime; }
+  bool Destroying() const { return destroying; }
+
+  // Active flag of this object alone, and whether it and all its parents are active.
+  bool ActiveSelf() const { return activeSelf; }
+  bool ActiveInHierarchy() const { return activeInHierarchy; }
+  void SetActive(bool active);
+
+  // Transform. Rotation is about z, in degrees. World values are derived through the parents.
+  Vec3 localPosition;
+  Vec3 localScale{1, 1, 1};
+  float localRotation = 0;
+
+  Vec3 Position() const;
+  void SetPosition(Vec3 world);
+  float Rotation() const;
+  Vec3 LossyScale() const;
+  // Moves by `delta` along this object's own axes (rotated by its world rotation).
+  void Translate(Vec3 delta);
+  Vec3 TransformPoint(Vec3 local) const;
+  Vec3 InverseTransformPoint(Vec3 world) const;
+
+  Object* Parent() const { return parent; }
+  const std::vector<Object*>& Children() const { return children; }
+  void SetParent(Object* newParent, bool keepWorldPosition = true);
+  // The direct child with this name (one level only), active or not.
+  Object* Child(std::string_view childName) const;
+  // Path like "Panel/Button" below this object, direct children first at each level.
+  Object* FindPath(std::string_view path) const;
+
+  // Components.
+  template <class T, class... Args>
+  T& Add(Args&&... args) {
+    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    T& ref = *component;
+    AddComponent(std::move(component), TypeOf<T>());
+    return ref;
+  }
+  Component& AddComponent(std::unique_ptr<Component> component, const ComponentType& type);
+  template <class T>
+  T* Get() const {
+    for (auto& c : components)
+      if (auto* typed = dynamic_cast<T*>(c.get())) return typed;
+    return nullptr;
+  }
+  template <class T>
+  T* GetInChildren() const {
+    if (auto* own = Get<T>()) return own;
+    for (auto* child : children)
+      if (auto* found = child->GetInChildren<T>()) return found;
+    return nullptr;
+  }
+  const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
+
+  void StartRoutine(Routine routine);
+
+ private:
+  friend class World;
+  void PropagateActive(bool parentActive);
+  void RunCreation();
+
+  World* world;
+  std::shared_ptr<Lifetime> lifetime;
+  Object* parent = nullptr;
+  std::vector<Object*> children;
+  std::vector<std::unique_ptr<Component>> components;
+  bool activeSelf = true;
+  bool activeInHierarchy = false;  // becomes true once the world adopts the object
+  bool adopted = false;
+  bool destroying = false;
+  bool survivesLoads = false;
+  long creationOrder = 0;
+};
+
+template <class T>
+T* Component::Get() const {
+  return object->Get<T>();
+}
+
+}  // namespace cp

@@ -1,0 +1,149 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Clock.h"
+#include "platform/core/EngineSystem.h"
+#include "platform/core/Object.h"
+#include "platform/core/Random.h"
+#include "platform/core/Routine.h"
+#include "platform/core/Template.h"
+
+namespace cp {
+
+// Builds the root objects of scene `index` with World::BuildObject; the world adopts them in order.
+using SceneBuilder = std::function<std::vector<Object*>(World& world, int index)>;
+
+// The engine: owns the scene objects, runs the frame loop, the routines and scene loading.
+class World {
+ public:
+  World();
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  Clock clock;
+  Random random;
+
+  // One frame of `realSeconds` real time, in the fixed order of docs/engine.md.
+  void Frame(float realSeconds);
+
+  // Objects. NewObject makes an active object at once (creation runs for components added later);
+  // BuildObject makes one for a loader, adopted later with Adopt (which runs creation for the whole tree).
+  Object& NewObject(std::string name, Object* parent = nullptr);
+  Object& BuildObject(std::string name, Object* parent = nullptr);
+  void Adopt(Object& root);
+  // Adopts several trees at once: all are findable before creation runs for any, in the given order.
+  void Adopt(const std::vector<Object*>& roots);
+  Object& Instantiate(const Template& source, Vec3 position);
+
+  // Destroy at the end of this frame, or after `gameSeconds` of game time. Destroying twice is harmless.
+  void Destroy(Object& object);
+  void Destroy(Object& object, float gameSeconds);
+
+  // The first active object with this name, in creation order.
+  Object* Find(std::string_view name) const;
+  template <class T>
+  T* FindComponent() const {
+    for (auto& object : objects)
+      if (object->ActiveInHierarchy() && !object->Destroying())
+        if (auto* found = object->Get<T>()) return found;
+    return nullptr;
+  }
+  const std::vector<std::unique_ptr<Object>>& Objects() const { return objects; }
+
+  // Scenes: the load takes effect at the start of the next frame.
+  void SetSceneBuilder(SceneBuilder builder) { sceneBuilder = std::move(builder); }
+  void LoadScene(int index) { pendingScene = index; }
+  int SceneIndex() const { return sceneIndex; }
+  void MarkSurvivesLoads(Object& object);
+
+  // The application was paused or resumed (e.g. a full-screen ad). Frames stop while paused.
+  void SetAppPaused(bool paused);
+
+  // Routines. Routine `owner` ends when that object is deactivated or destroyed.
+  void StartRoutine(Object& owner, Routine routine);
+  void Invoke(Object& owner, std::function<void()> call, float gameSeconds);
+  int RoutineCount() const;
+
+  // Platform subsystems, called at their places in the frame.
+  void AddSystem(EngineSystem& system) { systems.push_back(&system); }
+
+  // Services by type: the frontend provides them, components look them up.
+  template <class T>
+  void Provide(T& service) {
+    auto id = ServiceId<T>();
+    if (services.size() <= id) services.resize(id + 1);
+    services[id] = &service;
+  }
+  template <class T>
+  T* TryService() const {
+    auto id = ServiceId<T>();
+    return id < services.size() ? static_cast<T*>(services[id]) : nullptr;
+  }
+  template <class T>
+  T& Service() const {
+    T* service = TryService<T>();
+    if (!service) MissingService(typeid(T).name());
+    return *service;
+  }
+
+ private:
+  friend class Object;
+  struct Scheduled {
+    enum class Kind { Routine, Call, Destroy };
+    Kind kind;
+    Object* owner;
+    Routine::Handle routine;
+    std::function<void()> call;
+    Wait wait;
+    bool cancelled = false;
+  };
+
+  static std::size_t NextServiceId();
+  template <class T>
+  static std::size_t ServiceId() {
+    static const std::size_t id = NextServiceId();
+    return id;
+  }
+  [[noreturn]] static void MissingService(const char* name);
+
+  void LoadPendingScene();
+  void RunFirstFrames();
+  void RunPhysics();
+  void RunFrameCallbacks();
+  void RunScheduled();
+  void ApplyDestroys();
+
+  void Created(Component& component);
+  void Activated(Object& object);
+  void Deactivated(Object& object);
+  void CancelOwnedBy(const Object& object, bool includingCalls);
+  void ResolveWait(Wait& wait) const;
+  bool WaitOver(const Wait& wait) const;
+  void Resume(std::size_t index);
+  void SweepScheduled();
+  void DestroyNow(Object& object);
+  void CollectTree(Object& object, std::vector<Object*>& out);
+
+  std::vector<std::unique_ptr<Object>> objects;  // creation order
+  std::vector<Component*> firstFrameQueue;
+  std::vector<Component*> frameList;
+  std::vector<Component*> physicsList;
+  std::vector<Component*> pauseList;
+  std::vector<Scheduled> scheduled;  // start order
+  std::vector<Object*> destroyQueue;
+  std::vector<EngineSystem*> systems;
+  std::vector<void*> services;
+  SceneBuilder sceneBuilder;
+  int sceneIndex = -1;
+  int pendingScene = -1;
+  long nextCreationOrder = 0;
+  double physicsTime = 0;
+  bool listsDirty = false;
+};
+
+}  // namespace cp

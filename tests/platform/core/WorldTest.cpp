@@ -1,0 +1,263 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/core/World.h"
+
+namespace cp {
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+// Appends "<name>:<event>" to a shared journal for every callback.
+struct Recorder : Component {
+  std::vector<std::string>* journal = nullptr;
+  std::string Label() const { return GetObject().name; }
+  void OnCreate() override { journal->push_back(Label() + ":create"); }
+  void OnFirstFrame() override { journal->push_back(Label() + ":first"); }
+  void OnFrame() override { journal->push_back(Label() + ":frame"); }
+};
+
+struct Counter : Component {
+  int resumed = 0;
+  Routine WaitThenCount(WaitAwaiter wait) {
+    co_await wait;
+    ++resumed;
+  }
+  Routine CountEveryFrame() {
+    for (;;) {
+      ++resumed;
+      co_await NextFrame();
+    }
+  }
+};
+
+class WorldTest : public ::testing::Test {
+ protected:
+  World world;
+  std::vector<std::string> journal;
+
+  Object& Recorded(const std::string& name, Object* parent = nullptr) {
+    Object& object = world.BuildObject(name, parent);
+    object.Add<Recorder>().journal = &journal;
+    return object;
+  }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) world.Frame(kFrame);
+  }
+};
+
+TEST_F(WorldTest, SceneCreatesEveryObjectBeforeAnyFirstFrame) {
+  Object* found = nullptr;
+  struct Finder : Component {
+    Object** found;
+    void OnCreate() override { *found = GetWorld().Find("Later"); }
+  };
+  world.SetSceneBuilder([&](World& w, int) {
+    Object& first = Recorded("First");
+    first.Add<Finder>().found = &found;
+    return std::vector<Object*>{&first, &Recorded("Later")};
+  });
+  world.LoadScene(1);
+  EXPECT_TRUE(journal.empty()) << "the load waits for the next frame";
+  Frames(1);
+  EXPECT_EQ(world.SceneIndex(), 1);
+  ASSERT_NE(found, nullptr) << "creation may look up objects later in the file";
+  EXPECT_EQ(journal, (std::vector<std::string>{"First:create", "Later:create", "First:first", "Later:first",
+                                               "First:frame", "Later:frame"}));
+}
+
+TEST_F(WorldTest, SceneLoadTakesEffectNextFrameAndCodeAfterTheRequestRuns) {
+  int builds = 0;
+  world.SetSceneBuilder([&](World& w, int) {
+    ++builds;
+    return std::vector<Object*>{&Recorded("Root")};
+  });
+  struct Loader : Component {
+    bool after = false;
+    void OnFrame() override {
+      GetWorld().LoadScene(1);
+      after = true;
+    }
+  };
+  Object& loaderObject = world.NewObject("Loader");
+  auto& loader = loaderObject.Add<Loader>();
+  Frames(1);
+  EXPECT_TRUE(loader.after);
+  EXPECT_EQ(builds, 0);
+  auto handle = loaderObject.Handle();
+  Frames(1);
+  EXPECT_EQ(builds, 1);
+  EXPECT_FALSE(handle) << "the old scene's objects are gone";
+}
+
+TEST_F(WorldTest, SurvivingObjectsKeepTheirRoutines) {
+  world.SetSceneBuilder([&](World& w, int) { return std::vector<Object*>{}; });
+  Object& keeper = world.NewObject("Keeper");
+  auto& counter = keeper.Add<Counter>();
+  world.MarkSurvivesLoads(keeper);
+  counter.StartRoutine(counter.CountEveryFrame());
+  Frames(2);
+  world.LoadScene(0);
+  Frames(2);
+  EXPECT_EQ(counter.resumed, 5);
+}
+
+TEST_F(WorldTest, ZeroSecondWaitResumesInTheNextFrame) {
+  Object& object = world.NewObject("Waiter");
+  auto& counter = object.Add<Counter>();
+  Frames(1);
+  counter.StartRoutine(counter.WaitThenCount(WaitGameSeconds(0)));
+  EXPECT_EQ(counter.resumed, 0);
+  Frames(1);
+  EXPECT_EQ(counter.resumed, 1);
+}
+
+TEST_F(WorldTest, GameTimeWaitsStandStillAtTimeScaleZeroWhileRealTimeWaitsFinish) {
+  Object& object = world.NewObject("Waiter");
+  auto& game = object.Add<Counter>();
+  auto& real = object.Add<Counter>();
+  game.StartRoutine(game.WaitThenCount(WaitGameSeconds(0.5f)));
+  real.StartRoutine(real.WaitThenCount(WaitRealSeconds(0.5f)));
+  world.clock.timeScale = 0;
+  Frames(60);
+  EXPECT_EQ(game.resumed, 0);
+  EXPECT_EQ(real.resumed, 1);
+  world.clock.timeScale = 1;
+  Frames(29);
+  EXPECT_EQ(game.resumed, 0);
+  Frames(1);
+  EXPECT_EQ(game.resumed, 1) << "30 frames of 1/60 s make 0.5 s of game time";
+}
+
+TEST_F(WorldTest, RoutineEndsWithTheObjectThatStartedItNotTheOneWhoseCodeItRuns) {
+  Object& a = world.NewObject("A");
+  Object& b = world.NewObject("B");
+  auto& code = b.Add<Counter>();
+  a.StartRoutine(code.CountEveryFrame());
+  Frames(2);
+  world.Destroy(a);
+  Frames(3);
+  EXPECT_EQ(code.resumed, 3) << "the start, then one resume; destroyed at the end of the frame";
+  EXPECT_EQ(world.RoutineCount(), 0);
+}
+
+TEST_F(WorldTest, DeactivationEndsOwnedRoutinesButNotDelayedCalls) {
+  Object& parent = world.NewObject("Parent");
+  Object& child = world.NewObject("Child", &parent);
+  auto& counter = child.Add<Counter>();
+  int called = 0;
+  counter.StartRoutine(counter.CountEveryFrame());
+  counter.Invoke([&] { ++called; }, 0.1f);
+  parent.SetActive(false);
+  parent.SetActive(true);
+  Frames(10);
+  EXPECT_EQ(counter.resumed, 1);
+  EXPECT_EQ(called, 1);
+}
+
+TEST_F(WorldTest, DestroyedHandleReportsGoneFromTheNextFrame) {
+  Object& object = Recorded("Doomed");
+  world.Adopt(object);
+  auto handle = object.Handle();
+  struct DestroyInFrame : Component {
+    void OnFrame() override { GetWorld().Destroy(GetObject()); }
+  };
+  object.Add<DestroyInFrame>();
+  Frames(1);
+  EXPECT_FALSE(handle);
+  EXPECT_EQ(world.Find("Doomed"), nullptr);
+}
+
+TEST_F(WorldTest, DelayedDestroyCountsGameTime) {
+  Object& object = world.NewObject("Later");
+  auto handle = object.Handle();
+  world.Destroy(object, 0.5f);
+  world.clock.timeScale = 0;
+  Frames(60);
+  EXPECT_TRUE(handle);
+  world.clock.timeScale = 1;
+  Frames(30);
+  EXPECT_FALSE(handle);
+}
+
+TEST_F(WorldTest, InstantiateCreatesAtOnceAndStartsNextFrame) {
+  struct Tree : Template {
+    std::vector<std::string>* journal;
+    std::string name = "Tree";
+    const std::string& Name() const override { return name; }
+    Object& Build(World& world) const override {
+      Object& root = world.BuildObject("Root");
+      root.Add<Recorder>().journal = journal;
+      world.BuildObject("Leaf", &root).Add<Recorder>().journal = journal;
+      return root;
+    }
+  } tree;
+  tree.journal = &journal;
+  Object& made = world.Instantiate(tree, {3, 4, 0});
+  EXPECT_EQ(made.Position(), Vec3(3, 4, 0));
+  EXPECT_EQ(journal, (std::vector<std::string>{"Root:create", "Leaf:create"}));
+  Frames(1);
+  EXPECT_EQ(journal.size(), 6u);
+  EXPECT_EQ(journal[2], "Root:first");
+}
+
+TEST_F(WorldTest, InactiveObjectIsCreatedOnFirstActivationAndNotFound) {
+  Object& object = Recorded("Hidden");
+  object.SetActive(false);
+  world.Adopt(object);
+  EXPECT_EQ(world.Find("Hidden"), nullptr);
+  EXPECT_TRUE(journal.empty());
+  object.SetActive(true);
+  EXPECT_EQ(journal, std::vector<std::string>{"Hidden:create"});
+  EXPECT_EQ(world.Find("Hidden"), &object);
+}
+
+TEST_F(WorldTest, PhysicsStepsFollowGameTime) {
+  struct Stepper : Component {
+    int steps = 0;
+    void OnPhysicsStep() override { ++steps; }
+  };
+  auto& stepper = world.NewObject("Stepper").Add<Stepper>();
+  Frames(60);
+  EXPECT_EQ(stepper.steps, 60) << "one fixed step per frame of 1/60 s";
+  world.clock.timeScale = 0;
+  Frames(10);
+  EXPECT_EQ(stepper.steps, 60);
+}
+
+TEST(TransformTest, WorldPositionThroughScaledRotatedParent) {
+  World world;
+  Object& parent = world.NewObject("Parent");
+  parent.localPosition = {10, 0, 0};
+  parent.localRotation = 90;
+  parent.localScale = {2, 2, 1};
+  Object& child = world.NewObject("Child", &parent);
+  child.localPosition = {1, 0, 0};
+  EXPECT_NEAR(child.Position().x, 10, 1e-5);
+  EXPECT_NEAR(child.Position().y, 2, 1e-5);
+  child.SetPosition({0, 0, 0});
+  EXPECT_NEAR(child.Position().x, 0, 1e-5);
+  child.Translate({1, 0, 0});
+  EXPECT_NEAR(child.Position().y, 1, 1e-5) << "own axes are rotated by 90 degrees";
+  EXPECT_EQ(parent.Child("Child"), &child);
+}
+
+TEST(RandomTest, RangesAndDeterminism) {
+  Random a(7), b(7);
+  for (int i = 0; i < 1000; ++i) {
+    const int n = a.Range(3, 6);
+    EXPECT_GE(n, 3);
+    EXPECT_LT(n, 6);
+    EXPECT_EQ(n, b.Range(3, 6));
+    const float f = a.Range(3.0f, 6.0f);
+    EXPECT_GE(f, 3.0f);
+    EXPECT_LE(f, 6.0f);
+    b.Range(3.0f, 6.0f);
+  }
+  EXPECT_EQ(a.Range(5, 5), 5);
+}
+
+}  // namespace
+}  // namespace cp

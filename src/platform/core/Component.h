@@ -60,13 +60,18 @@ class Component {
   virtual void OnActivated() {}
   virtual void OnDeactivated() {}
   virtual void OnDestroyed() {}
+  virtual void OnEnabledChanged() {}
 
   Object& GetObject() const { return *object; }
   World& GetWorld() const;
   const ComponentType& Type() const { return *type; }
 
   bool Enabled() const { return enabled; }
-  void SetEnabled(bool value) { enabled = value; }
+  void SetEnabled(bool value) {
+    if (enabled == value) return;
+    enabled = value;
+    OnEnabledChanged();
+  }
   // Enabled, on an object active in the scene, and not being destroyed.
   bool IsLive() const;
 

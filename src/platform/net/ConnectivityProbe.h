@@ -1,0 +1,37 @@
+#pragma once
+#include <atomic>
+#include <functional>
+#include <memory>
+
+namespace cp {
+
+// Asks whether the network is reachable. The answer always comes on the main thread, from a later
+// MainThread::Drain, never from inside Start: 0 when reachable, one of the non-zero codes otherwise.
+// Answers still on their way when the probe is destroyed are dropped.
+class ConnectivityProbe {
+ public:
+  using ResultHandler = std::function<void(int result)>;
+
+  static constexpr int kReachable = 0;
+  static constexpr int kDisabled = 1;    // no host configured
+  static constexpr int kUnresolved = 2;  // the host name gave no address
+  static constexpr int kRefused = 3;     // the host answered but nothing listens there
+  static constexpr int kTimedOut = 4;
+  static constexpr int kFailed = 5;  // any other socket error
+
+  ConnectivityProbe();
+  virtual ~ConnectivityProbe();
+  ConnectivityProbe(const ConnectivityProbe&) = delete;
+  ConnectivityProbe& operator=(const ConnectivityProbe&) = delete;
+
+  virtual void Start(ResultHandler onResult) = 0;
+
+ protected:
+  // Hands the result to the main thread. Safe to call from any thread while the probe exists.
+  void Deliver(ResultHandler onResult, int result);
+
+ private:
+  std::shared_ptr<std::atomic<bool>> alive;
+};
+
+}  // namespace cp

@@ -1,0 +1,41 @@
+#include "app/Screenshot.h"
+
+#include <SDL_image.h>
+
+namespace cp {
+namespace {
+
+bool Fail(std::string* error, std::string text) {
+  if (error) *error = std::move(text) + ": " + SDL_GetError();
+  return false;
+}
+
+}  // namespace
+
+bool Screenshot::Capture(Window& window, std::vector<Color>& pixels, std::string* error) {
+  SDL_Renderer* renderer = window.Renderer();
+  SDL_Texture* previous = SDL_GetRenderTarget(renderer);
+  pixels.assign(std::size_t(Window::kReferenceWidth) * Window::kReferenceHeight, Color{});
+  SDL_SetRenderTarget(renderer, window.Canvas());
+  // RGBA32 is byte order R, G, B, A on every machine: the layout of Color.
+  int status = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(),
+                                    Window::kReferenceWidth * int(sizeof(Color)));
+  SDL_SetRenderTarget(renderer, previous);
+  if (status == 0) return true;
+  pixels.clear();
+  return Fail(error, "screenshot: reading the canvas failed");
+}
+
+bool Screenshot::SavePng(Window& window, const std::filesystem::path& file, std::string* error) {
+  std::vector<Color> pixels;
+  if (!Capture(window, pixels, error)) return false;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+      pixels.data(), Window::kReferenceWidth, Window::kReferenceHeight, 32,
+      Window::kReferenceWidth * int(sizeof(Color)), SDL_PIXELFORMAT_RGBA32);
+  if (!surface) return Fail(error, "screenshot: " + file.string());
+  int status = IMG_SavePNG(surface, file.c_str());
+  SDL_FreeSurface(surface);
+  return status == 0 || Fail(error, "screenshot: cannot write " + file.string());
+}
+
+}  // namespace cp

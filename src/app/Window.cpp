@@ -1,0 +1,93 @@
+#include "app/Window.h"
+
+#include <stdexcept>
+
+namespace cp {
+namespace {
+
+[[noreturn]] void Fail(const char* step) {
+  throw std::runtime_error(std::string("window: ") + step + " failed: " + SDL_GetError());
+}
+
+Vec2 WindowSize(SDL_Window* window) {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window, &w, &h);
+  return {float(w), float(h)};
+}
+
+}  // namespace
+
+Window::Window(const WindowOptions& options) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("SDL video init");
+  Uint32 windowFlags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  windowFlags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+  window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                            options.width, options.height, windowFlags);
+  if (!window) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    Fail("creating the window");
+  }
+  SDL_SetWindowMinimumSize(window, 320, 180);
+  Uint32 rendererFlags = SDL_RENDERER_TARGETTEXTURE;
+  rendererFlags |= options.software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
+  if (options.vsync && !options.software) rendererFlags |= SDL_RENDERER_PRESENTVSYNC;
+  renderer = SDL_CreateRenderer(window, -1, rendererFlags);
+  if (!renderer) {
+    Release();
+    Fail("creating the renderer");
+  }
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  canvas = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, kReferenceWidth,
+                             kReferenceHeight);
+  if (!canvas) {
+    Release();
+    Fail("creating the canvas texture");
+  }
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+}
+
+Window::~Window() {
+  Release();
+}
+
+void Window::Release() {
+  if (canvas) SDL_DestroyTexture(canvas);
+  if (renderer) SDL_DestroyRenderer(renderer);
+  if (window) {
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+  canvas = nullptr;
+  renderer = nullptr;
+  window = nullptr;
+}
+
+void Window::BeginFrame(Color clear) {
+  SDL_SetRenderTarget(renderer, canvas);
+  SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
+  SDL_RenderClear(renderer);
+}
+
+void Window::Present() {
+  SDL_SetRenderTarget(renderer, nullptr);
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  SDL_RenderClear(renderer);
+  // Drawing happens in output pixels, which differ from window pixels on high-density screens.
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer, &w, &h);
+  Letterbox box({float(kReferenceWidth), float(kReferenceHeight)}, {float(w), float(h)});
+  SDL_FRect dst{box.Offset().x, box.Offset().y, box.Size().x, box.Size().y};
+  SDL_RenderCopyF(renderer, canvas, nullptr, &dst);
+  SDL_RenderPresent(renderer);
+}
+
+Letterbox Window::WindowLetterbox() const {
+  return Letterbox({float(kReferenceWidth), float(kReferenceHeight)}, WindowSize(window));
+}
+
+Vec2 Window::TouchToReference(float normalizedX, float normalizedY) const {
+  Vec2 size = WindowSize(window);
+  return WindowToReference({normalizedX * size.x, normalizedY * size.y});
+}
+
+}  // namespace cp

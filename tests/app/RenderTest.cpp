@@ -1,0 +1,166 @@
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/HeadlessSdl.h"
+#include "app/Palette.h"
+#include "app/Screenshot.h"
+#include "app/TextRenderer.h"
+#include "app/VectorRenderer.h"
+#include "app/Window.h"
+#include "gtest/gtest.h"
+
+namespace cp {
+namespace {
+
+constexpr Color kRed = Rgb(0xFF0000), kGreen = Rgb(0x00FF00), kBlue = Rgb(0x0000FF), kBlack = Rgb(0x000000);
+
+// A hidden software-rendered window: runs under SDL's dummy video driver, no display needed.
+class RenderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    test::UseHeadlessVideo();
+    window = std::make_unique<Window>(
+        WindowOptions{.width = 640, .height = 360, .hidden = true, .software = true});
+    window->BeginFrame(kBlack);
+  }
+  std::vector<Color> Frame() {
+    draw.Flush(window->Renderer());
+    std::vector<Color> pixels;
+    std::string error;
+    EXPECT_TRUE(Screenshot::Capture(*window, pixels, &error)) << error;
+    return pixels;
+  }
+  static Color At(const std::vector<Color>& pixels, Vec2 p) {
+    return pixels[std::size_t(p.y) * Window::kReferenceWidth + std::size_t(p.x)];
+  }
+
+  std::unique_ptr<Window> window;
+  VectorRenderer draw;
+};
+
+TEST_F(RenderTest, ShapesLandWhereTheCameraPutsThemInLayerOrder) {
+  draw.SetSpace(Space::World);
+  draw.Circle(2, {0, 0}, 2, kRed);                   // world centre, radius 2
+  draw.RoundedRect(1, {-18, -10, 6, 4}, 1, kGreen);  // bottom-left corner area
+  draw.SetSpace(Space::Screen);
+  draw.FillRect(5, {1700, 100, 100, 100}, kBlue);  // called first, on top
+  draw.FillRect(4, {1650, 50, 200, 200}, kGreen);
+  draw.Line(0, {0, 1070}, {1920, 1070}, 6, kBlue);
+  auto pixels = Frame();
+
+  const WorldCamera& camera = draw.Camera();
+  EXPECT_EQ(At(pixels, {960, 540}), kRed);
+  EXPECT_EQ(At(pixels, camera.WorldToScreen({1.9f, 0})), kRed);
+  EXPECT_EQ(At(pixels, camera.WorldToScreen({2.2f, 0})), kBlack);
+  EXPECT_EQ(At(pixels, camera.WorldToScreen({-15, -8})), kGreen);
+  EXPECT_EQ(At(pixels, camera.WorldToScreen({-17.95f, -9.95f})), kBlack);  // the rounded corner is cut
+  EXPECT_EQ(At(pixels, {1750, 150}), kBlue);
+  EXPECT_EQ(At(pixels, {1660, 60}), kGreen);
+  EXPECT_EQ(At(pixels, {500, 1070}), kBlue);
+  EXPECT_EQ(At(pixels, {500, 1060}), kBlack);
+}
+
+TEST_F(RenderTest, ImagesStayUprightInWorldSpace) {
+  // Two rows: red on top, blue below.
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1, 2, 32, SDL_PIXELFORMAT_RGBA32);
+  auto* texels = static_cast<Color*>(surface->pixels);
+  texels[0] = kRed;
+  texels[surface->pitch / int(sizeof(Color))] = kBlue;
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(window->Renderer(), surface);
+  SDL_FreeSurface(surface);
+
+  draw.SetSpace(Space::World);
+  draw.Image(0, texture, {-1, -1, 2, 2});
+  draw.SetSpace(Space::Screen);
+  draw.Image(0, texture, {100, 100, 100, 100});
+  auto pixels = Frame();
+  const WorldCamera& camera = draw.Camera();
+  EXPECT_EQ(At(pixels, camera.WorldToScreen({0, 0.8f})), kRed);
+  EXPECT_EQ(At(pixels, camera.WorldToScreen({0, -0.8f})), kBlue);
+  EXPECT_EQ(At(pixels, {150, 110}), kRed);
+  EXPECT_EQ(At(pixels, {150, 190}), kBlue);
+  SDL_DestroyTexture(texture);
+}
+
+TEST_F(RenderTest, TextWithChineseGlyphsIsDrawnAndSavedAsPng) {
+  TextRenderer text(window->Renderer());
+  EXPECT_TRUE(text.HasGlyph(0x732B));  // 猫
+  text.Draw(draw, 0, "猫咪 Catpack 123", 96, Palette::TextLight, {960, 540});
+  auto pixels = Frame();
+  Vec2 size = text.Measure("猫咪 Catpack 123", 96);
+  ASSERT_GT(size.x, 400);
+  int lit = 0, outside = 0;
+  for (int y = 0; y < Window::kReferenceHeight; ++y)
+    for (int x = 0; x < Window::kReferenceWidth; ++x) {
+      bool inBox = std::abs(x - 960) <= size.x / 2 + 1 && std::abs(y - 540) <= size.y / 2 + 1;
+      bool white = At(pixels, {float(x), float(y)}).r > 200;
+      lit += inBox && white;
+      outside += !inBox && white;
+    }
+  EXPECT_GT(lit, 2000);
+  EXPECT_EQ(outside, 0);
+
+  auto file = test::TempFile(".png");
+  std::string error;
+  ASSERT_TRUE(Screenshot::SavePng(*window, file, &error)) << error;
+  SDL_Surface* loaded = IMG_Load(file.c_str());
+  ASSERT_NE(loaded, nullptr) << IMG_GetError();
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  EXPECT_EQ(rgba->w, Window::kReferenceWidth);
+  EXPECT_EQ(rgba->h, Window::kReferenceHeight);
+  auto* saved = static_cast<const Color*>(rgba->pixels);
+  int differing = 0;
+  for (int y = 0; y < rgba->h; ++y)
+    for (int x = 0; x < rgba->w; ++x)
+      differing += !(saved[y * rgba->pitch / 4 + x] == At(pixels, {float(x), float(y)}));
+  EXPECT_EQ(differing, 0);
+  SDL_FreeSurface(rgba);
+  SDL_FreeSurface(loaded);
+  std::filesystem::remove(file);
+}
+
+TEST_F(RenderTest, TextCacheKeepsWhatIsDrawnAndDropsTheRest) {
+  TextRenderer text(window->Renderer());
+  for (int frame = 0; frame < 3 * TextRenderer::kKeepFrames; ++frame) {
+    text.Get("Best", 48, Palette::TextDark);                 // drawn every frame
+    text.Get(std::to_string(frame), 48, Palette::TextDark);  // a counter that changes every frame
+    text.EndFrame();
+  }
+  EXPECT_LE(text.CachedCount(), std::size_t(TextRenderer::kKeepFrames + 2));
+  const TextTexture& best = text.Get("Best", 48, Palette::TextDark);
+  EXPECT_NE(best.texture, nullptr);
+  EXPECT_NE(text.Get("Best", 48, Palette::Accent).texture, best.texture);  // colour is part of the key
+  EXPECT_EQ(text.Get("", 48, Palette::TextDark).texture, nullptr);
+}
+
+TEST_F(RenderTest, MissingFontIsReportedClearly) {
+  setenv("CATPACK_FONT", "/nonexistent/font.ttf", 1);
+  try {
+    TextRenderer::FindFont();
+    ADD_FAILURE() << "no error";
+  } catch (const std::runtime_error& e) {
+    EXPECT_NE(std::string(e.what()).find("/nonexistent/font.ttf"), std::string::npos) << e.what();
+  }
+  unsetenv("CATPACK_FONT");
+  EXPECT_THROW(TextRenderer(window->Renderer(), "/nonexistent/font.ttf"), std::runtime_error);
+}
+
+TEST_F(RenderTest, WindowAndTouchPositionsMapToReferencePixels) {
+  SDL_SetWindowSize(window->Handle(), 1000, 1000);
+  Vec2 centre = window->WindowToReference({500, 500});
+  EXPECT_NEAR(centre.x, 960, 0.01);
+  EXPECT_NEAR(centre.y, 540, 0.01);
+  Vec2 touch = window->TouchToReference(1, 0.5f);
+  EXPECT_NEAR(touch.x, 1920, 0.01);
+  EXPECT_NEAR(touch.y, 540, 0.01);
+  Vec2 corner = window->ReferenceToWindow({0, 0});
+  EXPECT_NEAR(corner.y, (1000 - 1080 * 1000 / 1920.0) / 2, 0.01);
+  window->Present();  // letterboxed copy into a square window must work too
+}
+
+}  // namespace
+}  // namespace cp

@@ -25,9 +25,9 @@ class AnimationState {
   void ClearTrack();
   std::shared_ptr<TrackEntry> Current() const { return current; }
 
-  // Advances the current entry and delivers its completions: to the entry's own listener, then to the
-  // state's listener. A listener that starts another animation ends the delivery for the replaced entry;
-  // the new entry starts advancing from the next Update.
+  // Advances the current entry and delivers each completion to the entry's own listener, then to the
+  // state's listener. Once a listener has started another animation, the replaced entry's further
+  // completions from this step are dropped; the new entry starts advancing from the next Update.
   void Update(float delta);
   void SetCompleteListener(Listener listener) { onComplete = std::move(listener); }
 

@@ -1,0 +1,14 @@
+#pragma once
+#include <stdexcept>
+#include <string>
+
+namespace cp {
+
+// A service could not be set up: a config file or field is wrong, or a database cannot be opened. The message
+// names the file and, for config files, the field.
+class ServiceError : public std::runtime_error {
+ public:
+  explicit ServiceError(const std::string& message) : std::runtime_error(message) {}
+};
+
+}  // namespace cp

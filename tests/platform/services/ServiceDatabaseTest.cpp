@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/services/AnalyticsListing.h"
+#include "platform/services/ServiceDatabase.h"
+#include "platform/services/ServiceError.h"
+#include "platform/services/SqliteAnalytics.h"
+#include "platform/services/SqliteAttribution.h"
+
+namespace cp {
+namespace {
+
+// A fresh data directory per test.
+class ServiceDatabaseTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    dir = std::filesystem::path(testing::TempDir()) /
+          ("services_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::remove_all(dir);
+  }
+
+  // Reads rows straight from the file: "name|param=value|param=value" per event, in order.
+  std::vector<std::string> StoredEvents() const {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(ServiceDatabase::FileIn(dir).c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* rows = nullptr;
+    sqlite3_prepare_v2(db,
+                       "SELECT e.id, e.name, p.name, p.value FROM events e LEFT JOIN event_params p "
+                       "ON p.event_id = e.id ORDER BY e.id, p.position",
+                       -1, &rows, nullptr);
+    std::vector<std::string> events;
+    int64_t last = -1;
+    while (sqlite3_step(rows) == SQLITE_ROW) {
+      const auto text = [&](int column) {
+        const auto* value = sqlite3_column_text(rows, column);
+        return value ? std::string(reinterpret_cast<const char*>(value)) : std::string();
+      };
+      if (sqlite3_column_int64(rows, 0) != last) events.push_back(text(1));
+      last = sqlite3_column_int64(rows, 0);
+      if (sqlite3_column_type(rows, 2) != SQLITE_NULL) events.back() += "|" + text(2) + "=" + text(3);
+    }
+    sqlite3_finalize(rows);
+    sqlite3_close(db);
+    return events;
+  }
+
+  std::string Listing(bool listEvents = true) const {
+    std::ostringstream out;
+    AnalyticsListing::Write(ServiceDatabase::FileIn(dir), out, listEvents);
+    return out.str();
+  }
+
+  std::filesystem::path dir;
+};
+
+TEST_F(ServiceDatabaseTest, EventsKeepTheirParameterOrderAcrossCloseAndReopen) {
+  const std::string hostile = "x'); DROP TABLE events; --";
+  {
+    SqliteAnalytics analytics(dir);
+    analytics.LogEvent("home_screen");
+    analytics.LogEvent("fs_request", "count", "1");
+    analytics.LogEvent("rv_show_failed", {{"placement", "end_screen"}, {"count", "2"}, {"log", hostile}});
+  }  // closing writes everything
+  {
+    SqliteAnalytics analytics(dir);  // reopening appends to what is there
+    analytics.LogEvent("fs_request", "count", "2");
+  }
+  EXPECT_EQ(StoredEvents(), (std::vector<std::string>{
+                                "home_screen",
+                                "fs_request|count=1",
+                                "rv_show_failed|placement=end_screen|count=2|log=" + hostile,
+                                "fs_request|count=2",
+                            }));
+}
+
+TEST_F(ServiceDatabaseTest, FlushWritesEverythingLoggedSoFarWhileStillOpen) {
+  SqliteAnalytics analytics(dir);
+  for (int i = 0; i < 500; ++i) analytics.LogEvent("game_start", "count", std::to_string(i + 1));
+  analytics.Flush();
+  const auto events = StoredEvents();
+  ASSERT_EQ(events.size(), 500u);
+  EXPECT_EQ(events.back(), "game_start|count=500");
+}
+
+TEST_F(ServiceDatabaseTest, ListingCountsEventsByNameAndShowsUserAndAttribution) {
+  {
+    auto database = std::make_shared<ServiceDatabase>(dir);
+    SqliteAnalytics analytics(database);
+    SqliteAttribution attribution(database);
+    attribution.TrackEvent({"dropped"});  // not started yet
+    AttributionSettings settings;
+    settings.appToken = "token";
+    ASSERT_TRUE(attribution.Start(settings));
+    analytics.SetUserProperty("app_tracking_status", "-1");
+    analytics.SetUserProperty("connection", "offline");
+    analytics.SetUserProperty("connection", "online");
+    analytics.SetUserId("device-1");
+    for (int i = 0; i < 3; ++i) analytics.LogEvent("rv_show", {{"placement", "end_screen"}, {"count", "1"}});
+    analytics.LogEvent("ad_impression", "currency", "USD");
+    attribution.TrackEvent({"abc123"});
+    attribution.TrackEvent({"abc123"});
+    attribution.TrackEvent({"zz9"});
+  }
+  const auto text = Listing(false);
+  EXPECT_NE(text.find("event counts:\n  ad_impression 1\n  rv_show 3\n  total 4\n"), std::string::npos)
+      << text;
+  EXPECT_NE(text.find("  app_tracking_status = -1\n  connection = online\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("user id: device-1\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("attribution events:\n  abc123 2\n  zz9 1\n  total 3\n"), std::string::npos) << text;
+  EXPECT_EQ(text.find("dropped"), std::string::npos) << text;
+
+  const auto full = Listing(true);
+  EXPECT_NE(full.find("rv_show placement=end_screen count=1\n"), std::string::npos) << full;
+}
+
+TEST_F(ServiceDatabaseTest, ListingOfAMissingOrForeignFileNamesTheFile) {
+  std::filesystem::create_directories(dir);
+  const auto file = ServiceDatabase::FileIn(dir);
+  for (bool exists : {false, true}) {
+    if (exists) std::ofstream(file) << "not a database";
+    try {
+      Listing();
+      ADD_FAILURE() << "listing did not fail, exists=" << exists;
+    } catch (const ServiceError& e) {
+      EXPECT_NE(std::string(e.what()).find(file.string()), std::string::npos) << e.what();
+    }
+  }
+}
+
+TEST_F(ServiceDatabaseTest, AttributionWithoutAnAppTokenDoesNotStart) {
+  auto database = std::make_shared<ServiceDatabase>(dir);
+  SqliteAttribution attribution(database);
+  EXPECT_FALSE(attribution.Start(AttributionSettings{}));
+  EXPECT_FALSE(attribution.IsStarted());
+}
+
+}  // namespace
+}  // namespace cp

@@ -1,0 +1,83 @@
+#include "platform/services/RemoteSource.h"
+
+#include <httplib.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+namespace cp {
+namespace {
+
+struct UrlParts {
+  std::string schemeHostPort;  // "http://127.0.0.1:8080"
+  std::string path;            // "/config.json"
+};
+
+std::optional<UrlParts> SplitUrl(const std::string& url) {
+  const auto schemeEnd = url.find("://");
+  if (schemeEnd == std::string::npos) return std::nullopt;
+  const auto pathStart = url.find('/', schemeEnd + 3);
+  UrlParts parts{url.substr(0, pathStart), pathStart == std::string::npos ? "/" : url.substr(pathStart)};
+  if (parts.schemeHostPort.size() <= schemeEnd + 3) return std::nullopt;  // no host
+  return parts;
+}
+
+RemoteSource::Result Failure(const std::string& sourceName, const std::string& problem) {
+  return {std::nullopt, sourceName + ": " + problem};
+}
+
+}  // namespace
+
+RemoteSource::RemoteSource(std::string location, std::chrono::milliseconds timeout)
+    : location(std::move(location)), timeout(timeout) {}
+
+bool RemoteSource::IsUrl() const {
+  return location.starts_with("http://") || location.starts_with("https://");
+}
+
+std::string RemoteSource::Problem() const {
+  if (location.empty()) return "no remote configuration source is set";
+  if (IsUrl() && !SplitUrl(location)) return location + ": not a usable URL";
+  return {};
+}
+
+RemoteSource::Result RemoteSource::Read() const {
+  if (const auto problem = Problem(); !problem.empty()) return {std::nullopt, problem};
+  return IsUrl() ? ReadUrl() : ReadFile();
+}
+
+RemoteSource::Result RemoteSource::Parse(std::string_view text, const std::string& sourceName) {
+  const auto json = nlohmann::json::parse(text, nullptr, false);
+  if (json.is_discarded()) return Failure(sourceName, "not valid JSON");
+  if (!json.is_object()) return Failure(sourceName, "must hold a JSON object of keys and values");
+  RemoteValues values;
+  for (const auto& [key, value] : json.items())
+    values[key] = value.is_string() ? value.get<std::string>() : value.dump();
+  return {std::move(values), {}};
+}
+
+RemoteSource::Result RemoteSource::ReadFile() const {
+  std::ifstream in(location, std::ios::binary);
+  if (!in) return Failure(location, "cannot read the file");
+  std::ostringstream text;
+  text << in.rdbuf();
+  return Parse(text.str(), location);
+}
+
+RemoteSource::Result RemoteSource::ReadUrl() const {
+  const auto parts = *SplitUrl(location);
+  httplib::Client client(parts.schemeHostPort);
+  if (!client.is_valid()) return Failure(location, "not a usable URL");
+  const auto seconds = time_t(timeout.count() / 1000);
+  const auto micros = time_t(timeout.count() % 1000 * 1000);
+  client.set_connection_timeout(seconds, micros);
+  client.set_read_timeout(seconds, micros);
+  client.set_write_timeout(seconds, micros);
+  const auto response = client.Get(parts.path);
+  if (!response) return Failure(location, "request failed: " + httplib::to_string(response.error()));
+  if (response->status != 200) return Failure(location, "HTTP status " + std::to_string(response->status));
+  return Parse(response->body, location);
+}
+
+}  // namespace cp

@@ -1,0 +1,228 @@
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <thread>
+
+#include "platform/core/Log.h"
+#include "platform/core/MainThread.h"
+#include "platform/services/RemoteConfigService.h"
+
+namespace cp {
+namespace {
+
+using namespace std::chrono_literals;
+
+// Drains the main-thread queue until `done` holds; gives up after a few seconds.
+template <typename Done>
+bool DrainUntil(Done done) {
+  for (int i = 0; i < 1000 && !done(); ++i) {
+    MainThread::Instance().Drain();
+    std::this_thread::sleep_for(5ms);
+  }
+  return done();
+}
+
+// Captures log lines for the life of the object.
+struct LogCapture {
+  LogCapture() {
+    id = Log::AddSink([this](LogLevel level, std::string_view text) {
+      if (level == LogLevel::Error) errors.emplace_back(text);
+    });
+  }
+  ~LogCapture() { Log::RemoveSink(id); }
+  int id;
+  std::vector<std::string> errors;
+};
+
+// A remote configuration server on a free loopback port, run in this process.
+class LocalServer {
+ public:
+  LocalServer() {
+    server.Get("/config", [this](const httplib::Request&, httplib::Response& response) {
+      ++hits;
+      response.set_content(R"({"InterstitialConfig": "{\"time_interval\":30}", "Other": 5})",
+                           "application/json");
+    });
+    server.Get("/broken",
+               [](const httplib::Request&, httplib::Response& response) { response.status = 500; });
+    server.Get("/slow", [this](const httplib::Request&, httplib::Response& response) {
+      std::unique_lock lock(mutex);
+      released.wait_for(lock, 3s, [this] { return release; });
+      response.set_content("{}", "application/json");
+    });
+    port = server.bind_to_any_port("127.0.0.1");
+    thread = std::thread([this] { server.listen_after_bind(); });
+    for (int i = 0; i < 400 && !server.is_running(); ++i) std::this_thread::sleep_for(5ms);
+  }
+  ~LocalServer() {
+    {
+      std::lock_guard lock(mutex);
+      release = true;
+    }
+    released.notify_all();
+    server.stop();
+    thread.join();
+  }
+  std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port) + path; }
+
+  std::atomic<int> hits = 0;
+
+ private:
+  httplib::Server server;
+  int port = 0;
+  std::thread thread;
+  std::mutex mutex;
+  std::condition_variable released;
+  bool release = false;
+};
+
+RemoteConfigSettings Settings(std::string source, std::chrono::milliseconds timeout = 2000ms,
+                              int fetchesPerWindow = 5, std::chrono::seconds window = 60s) {
+  RemoteConfigSettings settings;
+  settings.source = std::move(source);
+  settings.timeout = timeout;
+  settings.fetchesPerWindow = fetchesPerWindow;
+  settings.throttleWindow = window;
+  return settings;
+}
+
+struct FetchResult {
+  std::optional<TaskOutcome> outcome;
+  std::thread::id thread;
+};
+
+FetchResult FetchAndWait(RemoteConfig& config, std::chrono::seconds cacheExpiration = 0s) {
+  FetchResult result;
+  config.Fetch(cacheExpiration, [&](TaskOutcome outcome) {
+    result.outcome = outcome;
+    result.thread = std::this_thread::get_id();
+  });
+  DrainUntil([&] { return result.outcome.has_value(); });
+  return result;
+}
+
+bool ActivateAndWait(RemoteConfig& config) {
+  std::optional<bool> activated;
+  config.Activate([&](bool changed) { activated = changed; });
+  DrainUntil([&] { return activated.has_value(); });
+  return activated.value_or(false);
+}
+
+TEST(RemoteConfigService, FetchedValuesComeIntoForceOnlyWhenActivatedAndContinueOnTheMainThread) {
+  LocalServer server;
+  RemoteConfigService config(Settings(server.Url("/config")));
+  const auto result = FetchAndWait(config);
+  ASSERT_EQ(result.outcome, TaskOutcome::Completed);
+  EXPECT_EQ(result.thread, std::this_thread::get_id());
+  EXPECT_EQ(config.Info().lastFetchStatus, LastFetchStatus::Success);
+  EXPECT_EQ(config.GetValue("InterstitialConfig"), "");
+
+  EXPECT_TRUE(ActivateAndWait(config));
+  EXPECT_EQ(config.GetValue("InterstitialConfig"), R"({"time_interval":30})");
+  EXPECT_EQ(config.GetValue("Other"), "5");  // a non-text member keeps its JSON text
+  EXPECT_EQ(config.GetValue("Missing"), "");
+  EXPECT_FALSE(ActivateAndWait(config));  // nothing new to put in force
+}
+
+TEST(RemoteConfigService, ServerErrorsAndTimeoutsFailTheFetchAndAreLogged) {
+  LocalServer server;
+  struct Case {
+    const char* path;
+    const char* logged;
+  };
+  for (const Case& c : {Case{"/broken", "HTTP status 500"}, Case{"/slow", "request failed"}}) {
+    SCOPED_TRACE(c.path);
+    LogCapture log;
+    RemoteConfigService config(Settings(server.Url(c.path), 300ms));
+    EXPECT_EQ(FetchAndWait(config).outcome, TaskOutcome::Failed);
+    const auto info = config.Info();
+    EXPECT_EQ(info.lastFetchStatus, LastFetchStatus::Failure);
+    EXPECT_EQ(info.failureReason, FetchFailureReason::Error);
+    DrainUntil([&] { return !log.errors.empty(); });
+    ASSERT_EQ(log.errors.size(), 1u);
+    EXPECT_NE(log.errors[0].find(server.Url(c.path)), std::string::npos) << log.errors[0];
+    EXPECT_NE(log.errors[0].find(c.logged), std::string::npos) << log.errors[0];
+  }
+}
+
+TEST(RemoteConfigService, CachedCopyIsServedWithinItsExpirationAndFetchesAreThrottled) {
+  LocalServer server;
+  RemoteConfigService config(Settings(server.Url("/config"), 2000ms, 2, 600s));
+  ASSERT_EQ(FetchAndWait(config).outcome, TaskOutcome::Completed);
+  EXPECT_EQ(FetchAndWait(config, 3600s).outcome, TaskOutcome::Completed);
+  EXPECT_EQ(server.hits, 1);  // served from the copy
+
+  ASSERT_EQ(FetchAndWait(config).outcome, TaskOutcome::Completed);
+  EXPECT_EQ(server.hits, 2);
+  EXPECT_EQ(FetchAndWait(config).outcome, TaskOutcome::Failed);
+  EXPECT_EQ(server.hits, 2);
+  const auto info = config.Info();
+  EXPECT_EQ(info.lastFetchStatus, LastFetchStatus::Failure);
+  EXPECT_EQ(info.failureReason, FetchFailureReason::Throttled);
+  EXPECT_GT(info.throttledEndTime, std::chrono::system_clock::now() + 500s);
+}
+
+TEST(RemoteConfigService, ShippedDefaultFileHoldsBothKeysInTheirShapes) {
+  RemoteConfigService config(Settings(CATPACK_SOURCE_DIR "/assets/config/remote_config.json"));
+  ASSERT_EQ(FetchAndWait(config).outcome, TaskOutcome::Completed);
+  ActivateAndWait(config);
+  const auto pacing = nlohmann::json::parse(config.GetValue("InterstitialConfig"));
+  for (const char* member : {"is_first_show_game", "is_show_after_game", "time_interval"}) {
+    EXPECT_TRUE(pacing.at(member).is_number_integer()) << member;
+  }
+  const auto rules = nlohmann::json::parse(config.GetValue("AttributionConfig"));
+  ASSERT_TRUE(rules.is_array());
+  ASSERT_FALSE(rules.empty());
+  for (const auto& rule : rules) {
+    for (const char* member :
+         {"eventName", "paramName", "paramValue", "comparisonMethod", "eventToken", "attributionEventName"}) {
+      EXPECT_TRUE(rule.at(member).is_string()) << member;
+    }
+  }
+}
+
+TEST(RemoteConfigService, BadFilesFailTheFetchWithTheFileNamed) {
+  const auto dir = std::filesystem::path(testing::TempDir()) / "remote_config_bad";
+  std::filesystem::create_directories(dir);
+  const auto notJson = (dir / "not_json.json").string();
+  const auto notObject = (dir / "array.json").string();
+  std::ofstream(notJson) << "{\"InterstitialConfig\": ";
+  std::ofstream(notObject) << "[1, 2]";
+  for (const auto& file : {notJson, notObject, (dir / "missing.json").string()}) {
+    SCOPED_TRACE(file);
+    LogCapture log;
+    RemoteConfigService config(Settings(file));
+    EXPECT_EQ(FetchAndWait(config).outcome, TaskOutcome::Failed);
+    DrainUntil([&] { return !log.errors.empty(); });
+    ASSERT_EQ(log.errors.size(), 1u);
+    EXPECT_NE(log.errors[0].find(file), std::string::npos) << log.errors[0];
+  }
+}
+
+TEST(RemoteConfigService, DependencyCheckReportsWhetherTheSourceIsUsable) {
+  struct Case {
+    std::string source;
+    DependencyStatus status;
+  };
+  for (const Case& c :
+       {Case{"", DependencyStatus::UnavailableMissing}, Case{"http://", DependencyStatus::UnavailableInvalid},
+        Case{"http://127.0.0.1:9/config", DependencyStatus::Available},
+        Case{"config/remote_config.json", DependencyStatus::Available}}) {
+    SCOPED_TRACE(c.source);
+    RemoteConfigService config(Settings(c.source));
+    std::optional<DependencyStatus> status;
+    config.CheckDependencies([&](DependencyStatus s) { status = s; });
+    ASSERT_TRUE(DrainUntil([&] { return status.has_value(); }));
+    EXPECT_EQ(*status, c.status);
+  }
+}
+
+}  // namespace
+}  // namespace cp

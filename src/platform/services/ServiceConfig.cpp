@@ -1,0 +1,85 @@
+#include "platform/services/ServiceConfig.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "platform/services/ConfigReader.h"
+#include "platform/services/ServiceError.h"
+
+namespace cp {
+namespace {
+
+bool IsLowerHex(char c) {
+  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+}
+
+// True when `text` is lowercase hex digits in groups of the given sizes joined by hyphens.
+bool IsHexGroups(std::string_view text, std::initializer_list<size_t> groups) {
+  size_t at = 0;
+  for (size_t size : groups) {
+    if (at > 0 && (at >= text.size() || text[at++] != '-')) return false;
+    if (text.size() < at + size) return false;
+    if (!std::all_of(text.begin() + at, text.begin() + at + size, IsLowerHex)) return false;
+    at += size;
+  }
+  return at == text.size();
+}
+
+void ReadAds(const ConfigReader& ads, ServiceConfig& config) {
+  config.appKey = ads.Text("appKey", "");
+  if (!IsHexGroups(config.appKey, {9})) ads.Fail("appKey", "expected 9 lowercase hexadecimal digits");
+  config.adQualityAppKey = ads.Text("adQualityAppKey", "");
+  if (!IsHexGroups(config.adQualityAppKey, {8, 4, 4, 4, 12})) {
+    ads.Fail("adQualityAppKey", "expected lowercase hexadecimal digits in groups of 8-4-4-4-12");
+  }
+  config.adPlatformName = ads.Text("platformName", "");
+  if (config.adPlatformName.empty()) ads.Fail("platformName", "expected a non-empty text");
+}
+
+void ReadAttribution(const ConfigReader& reader, ServiceConfig& config) {
+  auto& settings = config.attribution;
+  settings.appToken = reader.Text("appToken", "");
+  settings.environment = reader.Text("environment", settings.environment);
+  if (settings.environment != "sandbox" && settings.environment != "production") {
+    reader.Fail("environment", "expected \"sandbox\" or \"production\"");
+  }
+  settings.logLevel = reader.Text("logLevel", settings.logLevel);
+  settings.eventBuffering = reader.Bool("eventBuffering", settings.eventBuffering);
+  settings.sendInBackground = reader.Bool("sendInBackground", settings.sendInBackground);
+  settings.launchDeferredDeeplink = reader.Bool("launchDeferredDeeplink", settings.launchDeferredDeeplink);
+  config.attributionStartManually = reader.Bool("startManually", false);
+}
+
+}  // namespace
+
+ServiceConfig ServiceConfig::Parse(std::string_view jsonText, const std::string& source) {
+  const auto json = ConfigReader::ParseObject(jsonText, source);
+  const ConfigReader reader(json, source);
+  ServiceConfig config;
+  ReadAds(reader.Object("ads"), config);
+  ReadAttribution(reader.Object("attribution"), config);
+  const auto remote = reader.Object("remoteConfig");
+  config.remoteSource = remote.Text("source", "");
+  config.remoteTimeout = std::chrono::milliseconds(int64_t(remote.Range("timeoutMs", 5000, 1, 600000)));
+  config.testAds = TestAdsConfig::Read(reader.Object("testAds"));
+  return config;
+}
+
+std::string ServiceConfig::RemoteSourceBelow(const std::filesystem::path& assetRoot) const {
+  if (remoteSource.empty() || remoteSource.starts_with("http://") || remoteSource.starts_with("https://")) {
+    return remoteSource;
+  }
+  const std::filesystem::path path(remoteSource);
+  return (path.is_absolute() ? path : assetRoot / path).string();
+}
+
+ServiceConfig ServiceConfig::Load(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw ServiceError(file.string() + ": cannot read the file");
+  std::ostringstream text;
+  text << in.rdbuf();
+  return Parse(text.str(), file.string());
+}
+
+}  // namespace cp

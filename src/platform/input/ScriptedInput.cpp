@@ -1,0 +1,64 @@
+#include "platform/input/ScriptedInput.h"
+
+#include "platform/core/World.h"
+
+namespace cp {
+namespace {
+
+// Real time is a sum of frame lengths: allow for its rounding when comparing with a scripted time.
+constexpr double kTimeTolerance = 1e-6;
+
+}  // namespace
+
+void ScriptedInput::Down(Vec2 position, double atSeconds) {
+  events.push_back({Event::Kind::Down, atSeconds, position});
+}
+
+void ScriptedInput::Move(Vec2 position, double atSeconds) {
+  events.push_back({Event::Kind::Move, atSeconds, position});
+}
+
+void ScriptedInput::Up(Vec2 position, double atSeconds) {
+  events.push_back({Event::Kind::Up, atSeconds, position});
+}
+
+void ScriptedInput::Tap(Vec2 position, double atSeconds) {
+  Down(position, atSeconds);
+  Up(position, atSeconds);
+}
+
+void ScriptedInput::Press(Key key, double atSeconds) {
+  events.push_back({Event::Kind::Key, atSeconds, {}, key});
+}
+
+void ScriptedInput::Feed(const Event& event) {
+  switch (event.kind) {
+    case Event::Kind::Down:
+      input.TouchDown(kFinger, event.position);
+      break;
+    case Event::Kind::Move:
+      input.TouchMove(kFinger, event.position);
+      break;
+    case Event::Kind::Up:
+      input.TouchUp(kFinger, event.position);
+      break;
+    case Event::Kind::Key:
+      input.KeyPressed(event.key);
+      break;
+  }
+}
+
+void ScriptedInput::OnInput(World& world) {
+  const double now = world.clock.realTime + kTimeTolerance;
+  std::size_t kept = 0;
+  for (const Event& event : events) {
+    if (event.at > now)
+      events[kept++] = event;
+    else
+      Feed(event);
+  }
+  events.resize(kept);
+  input.BeginFrame();
+}
+
+}  // namespace cp

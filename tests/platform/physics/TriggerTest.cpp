@@ -1,0 +1,283 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "PhysicsTestWorld.h"
+
+namespace cp::testing {
+namespace {
+
+using Log = std::vector<std::string>;
+
+class TriggerTest : public PhysicsTestWorld, public ::testing::Test {};
+
+// Each trigger kind, met by a kinematic probe that code moves through it.
+struct KindCase {
+  const char* name;
+  std::function<Collider&(PhysicsTestWorld&, Object&)> make;
+  const char* kind;
+};
+
+TEST_F(TriggerTest, EachTriggerKindReportsBeginAndEndWithItsExactKind) {
+  const KindCase cases[] = {
+      {"box",
+       [](PhysicsTestWorld& w, Object& o) -> Collider& {
+         return w.Box(o, {1, 1}, true);
+       },
+       "(box)"},
+      {"circle", [](PhysicsTestWorld& w, Object& o) -> Collider& { return w.Circle(o, 0.5f, true); },
+       "(circle)"},
+  };
+  for (const KindCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    PhysicsTestWorld w;
+    Object& trigger = w.Thing("Zone", {0, 0});
+    c.make(w, trigger);
+    Object& probe = w.Thing("Probe", {5, 0});
+    w.Body(probe, true);
+    w.Circle(probe, 0.25f);
+    w.Frames(2);
+    EXPECT_EQ(w.TakeLog(), Log{});
+
+    probe.localPosition.x = 0.6f;  // inside the box's edge and the circle's rim
+    w.Frames(1);
+    EXPECT_EQ(w.TakeLog(), (Log{"Zone+Probe(circle)", std::string("Probe+Zone") + c.kind}));
+    w.Frames(3);
+    EXPECT_EQ(w.TakeLog(), Log{}) << "a lasting contact begins once";
+
+    probe.localPosition.x = 5;
+    w.Frames(1);
+    EXPECT_EQ(w.TakeLog(), (Log{"Zone-Probe(circle)", std::string("Probe-Zone") + c.kind}));
+  }
+}
+
+TEST_F(TriggerTest, BoxCornerClearOfACircleDoesNotTouchIt) {
+  // Their bounding boxes overlap; the shapes do not.
+  Object& zone = Thing("Zone", {0, 0});
+  Circle(zone, 1, true);
+  Object& block = Thing("Block", {1.25f, 1.25f});
+  Box(block, {1, 1});
+  Frames(2);
+  EXPECT_EQ(TakeLog(), Log{});
+  block.localPosition = {1.0f, 1.0f};
+  Frames(1);
+  EXPECT_EQ(TakeLog(), (Log{"Zone+Block(box)", "Block+Zone(circle)"}));
+}
+
+TEST_F(TriggerTest, StaticColliderMovedByTransformMeetsAStaticTrigger) {
+  Object& part = Thing("Part", {10, 0});
+  Object& ground = Thing("Ground", {0, 0}, &part);
+  Box(ground, {1, 1});
+  Object& zone = Thing("Zone", {0, 0});
+  Box(zone, {1, 1}, true);
+  Frames(2);
+  EXPECT_EQ(TakeLog(), Log{});
+  // The level part scrolls: its child's collider follows.
+  part.localPosition.x = 0.5f;
+  Frames(1);
+  EXPECT_EQ(TakeLog(), (Log{"Ground+Zone(box)", "Zone+Ground(box)"}));
+}
+
+TEST_F(TriggerTest, CollidersOfOneObjectOrOneBodyIgnoreEachOther) {
+  Object& cat = Thing("Cat", {0, 0});
+  Body(cat, true);
+  Box(cat, {1, 1});
+  Circle(cat, 0.5f, true);
+  Object& tail = Thing("Tail", {0.2f, 0}, &cat);
+  Box(tail, {1, 1}, true);
+  Frames(3);
+  EXPECT_EQ(TakeLog(), Log{});
+}
+
+TEST_F(TriggerTest, CallbacksReachTheBodysObjectToo) {
+  Object& cat = Thing("Cat", {5, 0});
+  Body(cat, true);
+  Object& feet = Thing("Feet", {0, 0}, &cat);
+  Box(feet, {1, 1});
+  Object& zone = Thing("Zone", {0, 0});
+  Box(zone, {1, 1}, true);
+  Frames(1);
+  cat.localPosition.x = 0;
+  Frames(1);
+  EXPECT_EQ(TakeLog(), (Log{"Feet+Zone(box)", "Cat+Zone(box)", "Zone+Feet(box)"}));
+}
+
+TEST_F(TriggerTest, ShapeChangeAndLossyScaleApplyOnTheNextStep) {
+  Object& zone = Thing("Zone", {0, 0});
+  BoxCollider& box = Box(zone, {1, 1}, true);
+  Object& rock = Thing("Rock", {1.4f, 0});
+  Circle(rock, 0.2f);
+  Frames(2);
+  EXPECT_EQ(TakeLog(), Log{});
+  box.size = {2, 1};  // reaches 1.0; the rock's rim is at 1.2
+  Frames(1);
+  EXPECT_EQ(TakeLog(), Log{});
+  box.offset = {0.3f, 0};
+  Frames(1);
+  EXPECT_EQ(TakeLog(), (Log{"Zone+Rock(circle)", "Rock+Zone(box)"}));
+
+  box.offset = {};
+  box.size = {1, 1};
+  Frames(1);
+  TakeLog();
+  zone.localScale = {2.5f, 1, 1};  // 1 x 2.5 reaches 1.25
+  Frames(1);
+  EXPECT_EQ(TakeLog(), (Log{"Zone+Rock(circle)", "Rock+Zone(box)"}));
+}
+
+TEST_F(TriggerTest, TriggersMeetOnlyOnLayersThatPair) {
+  physics.SetLayersCollide(3, 4, false);
+  Object& zone = Thing("Zone", {0, 0});
+  zone.layer = 3;
+  Box(zone, {1, 1}, true);
+  Object& rock = Thing("Rock", {0, 0});
+  rock.layer = 4;
+  Box(rock, {1, 1});
+  Frames(2);
+  EXPECT_EQ(TakeLog(), Log{});
+  rock.layer = 5;
+  Frames(1);
+  EXPECT_EQ(TakeLog(), (Log{"Zone+Rock(box)", "Rock+Zone(box)"}));
+}
+
+// Ways a collider leaves a contact; the side that stays is told, the side that leaves is not.
+struct LeaveCase {
+  const char* name;
+  std::function<void(World&, Object&)> leave;
+  bool endsAtOnce;  // a destroy ends its contacts when it takes effect, at the end of the frame
+};
+
+TEST_F(TriggerTest, ColliderThatLeavesEndsItsContactsForTheSurvivor) {
+  const LeaveCase cases[] = {
+      {"disable", [](World&, Object& o) { o.Get<Collider>()->SetEnabled(false); }, false},
+      {"deactivate", [](World&, Object& o) { o.SetActive(false); }, false},
+      {"destroy", [](World& w, Object& o) { w.Destroy(o); }, true},
+  };
+  for (const LeaveCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    PhysicsTestWorld w;
+    Object& bomb = w.Thing("Bomb", {0, 0});
+    w.Box(bomb, {1, 1}, true);
+    Object& cat = w.Thing("Cat", {0, 0});
+    w.Box(cat, {1, 1});
+    w.Frames(1);
+    ASSERT_EQ(w.TakeLog().size(), 2u);
+
+    c.leave(w.world, bomb);
+    w.world.Frame(0);  // no physics step in this frame
+    if (c.endsAtOnce) {
+      EXPECT_EQ(w.TakeLog(), Log{"Cat-Bomb(box)"});
+    } else {
+      EXPECT_EQ(w.TakeLog(), Log{}) << "nothing before the next step";
+      w.Frames(1);
+      EXPECT_EQ(w.TakeLog(), Log{"Cat-Bomb(box)"});
+    }
+    w.Frames(2);
+    EXPECT_EQ(w.TakeLog(), Log{});
+  }
+}
+
+TEST_F(TriggerTest, ReenabledColliderBeginsAgain) {
+  Object& zone = Thing("Zone", {0, 0});
+  BoxCollider& box = Box(zone, {1, 1}, true);
+  Object& rock = Thing("Rock", {0, 0});
+  Box(rock, {1, 1});
+  Frames(1);
+  TakeLog();
+  box.SetEnabled(false);
+  Frames(1);
+  EXPECT_EQ(TakeLog(), Log{"Rock-Zone(box)"});
+  box.SetEnabled(true);
+  Frames(1);
+  EXPECT_EQ(TakeLog(), (Log{"Zone+Rock(box)", "Rock+Zone(box)"}));
+}
+
+// A cat that switches off the hazard it touches, so that the hazard harms one cat only.
+struct Victim : Component {
+  int* deaths = nullptr;
+  void OnTriggerBegin(Collider& other) override {
+    if (other.GetObject().tag != "Bomb") return;
+    other.SetEnabled(false);
+    ++*deaths;
+  }
+};
+
+TEST_F(TriggerTest, OneBombTouchedByTwoCatsInOneStepHarmsOnlyTheFirst) {
+  int deaths = 0;
+  Object& bomb = Thing("Bomb", {5, 0});
+  bomb.tag = "Bomb";
+  Box(bomb, {1, 1}, true);
+  for (const char* name : {"Cat1", "Cat2"}) {
+    Object& cat = Thing(name, {float(name[3] - '1') * 0.3f, 0});
+    cat.layer = 8;
+    Body(cat).gravityScale = 0;
+    Box(cat, {1, 1});
+    cat.Add<Victim>().deaths = &deaths;
+  }
+  physics.SetLayersCollide(8, 8, false);
+  Frames(1);
+  bomb.localPosition.x = 0.15f;  // touches both at once
+  Frames(1);
+  EXPECT_EQ(deaths, 1);
+  EXPECT_EQ(TakeLog(), (Log{"Bomb+Cat1(box)", "Cat1+Bomb(box)"}));
+  // The switched-off bomb ends its one contact; the second cat never began one, so it ends none.
+  Frames(2);
+  EXPECT_EQ(TakeLog(), Log{"Cat1-Bomb(box)"});
+  EXPECT_EQ(deaths, 1);
+}
+
+TEST_F(TriggerTest, HazardThatSwitchesItselfOffStillReachesTheCatOfThatContact) {
+  struct SelfDisabling : Component {
+    void OnTriggerBegin(Collider&) override { GetObject().Get<Collider>()->SetEnabled(false); }
+  };
+  Object& drone = Thing("Drone", {0, 0});
+  Box(drone, {1, 1}, true);
+  drone.Add<SelfDisabling>();
+  Object& cat = Thing("Cat", {0, 0});
+  Box(cat, {1, 1});
+  Frames(1);
+  EXPECT_EQ(TakeLog(), (Log{"Drone+Cat(box)", "Cat+Drone(box)"}));
+}
+
+TEST_F(TriggerTest, DispatchFollowsCreationOrder) {
+  Object& a = Thing("A", {0, 0});
+  Box(a, {1, 1}, true);
+  Object& b = Thing("B", {0, 0});
+  Box(b, {1, 1}, true);
+  Object& c = Thing("C", {0, 0});
+  Circle(c, 0.5f);
+  Frames(1);
+  EXPECT_EQ(TakeLog(), (Log{"A+B(box)", "B+A(box)", "A+C(circle)", "C+A(box)", "B+C(circle)", "C+B(box)"}));
+}
+
+TEST_F(TriggerTest, OverlapCircleHonoursLayerMaskAndTriggerChoice) {
+  Object& ground = Thing("Ground", {0, -0.5f});
+  ground.layer = 6;
+  Box(ground, {4, 1});
+  Object& water = Thing("Water", {0.5f, 0});
+  water.layer = 7;
+  Circle(water, 0.5f, true);
+  Object& far = Thing("Far", {3, 0});
+  far.layer = 6;
+  Box(far, {1, 1});
+  Frames(1);
+
+  auto names = [&](std::uint32_t mask, bool triggers) {
+    std::vector<std::string> found;
+    for (Collider* collider : physics.OverlapCircleAll({0, 0.1f}, 0.2f, mask, triggers))
+      found.push_back(collider->GetObject().name);
+    return found;
+  };
+  EXPECT_EQ(names(LayerBit(6), true), Log{"Ground"});
+  EXPECT_EQ(names(LayerBit(7), true), Log{"Water"});
+  EXPECT_EQ(names(LayerBit(6) | LayerBit(7), true), (Log{"Ground", "Water"}));
+  EXPECT_EQ(names(LayerBit(6) | LayerBit(7), false), Log{"Ground"});
+  EXPECT_EQ(names(LayerBit(5), true), Log{});
+  EXPECT_EQ(physics.OverlapCircle({0, 0.1f}, 0.2f, LayerBit(7)), water.Get<Collider>());
+
+  ground.Get<Collider>()->SetEnabled(false);
+  EXPECT_EQ(names(LayerBit(6), true), Log{}) << "a switched-off collider is not found";
+}
+
+}  // namespace
+}  // namespace cp::testing

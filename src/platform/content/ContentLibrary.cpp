@@ -305,7 +305,7 @@ class SpecParser {
     switch (info.kind) {
       case FieldKind::ObjectRef:
       case FieldKind::ComponentRef:
-        out.targets.push_back(value.is_null() ? nullptr : ResolveTarget(info, value, where));
+        out.targets.push_back(value.is_null() ? TargetSpec{} : ResolveTarget(info, value, where));
         return;
       case FieldKind::TemplateRef:
         out.templates.push_back(value.is_null() ? nullptr : ResolveTemplate(info, value, where));
@@ -323,23 +323,31 @@ class SpecParser {
     }
   }
 
-  const ObjectSpec* FindPath(const std::string& path) const {
+  // Walks a path from the file's top. Below a template instance it walks the template's own tree, so content
+  // may name objects inside instances: `target` gets the file's node and the path below it.
+  const ObjectSpec* FindPath(const std::string& path, TargetSpec& target) const {
+    target = {};
     const ObjectSpec* node = nullptr;
+    bool belowInstance = false;
     std::string_view rest = path;
-    bool first = true;
     while (!rest.empty()) {
       const auto slash = rest.find('/');
       const std::string_view name = rest.substr(0, slash);
       rest = slash == std::string_view::npos ? std::string_view() : rest.substr(slash + 1);
-      const auto& candidates = first ? current->roots : node->children;
-      node = nullptr;
+      const auto& candidates = node ? Resolved(*node).children : current->roots;
+      const ObjectSpec* next = nullptr;
       for (auto& candidate : candidates)
         if (candidate->name == name) {
-          node = candidate.get();
+          next = candidate.get();
           break;
         }
-      if (!node) return nullptr;
-      first = false;
+      if (!next) return nullptr;
+      if (belowInstance)
+        target.inside += (target.inside.empty() ? "" : "/") + std::string(name);
+      else
+        target.node = next;
+      belowInstance = belowInstance || next->instanceOf;
+      node = next;
     }
     return node;
   }
@@ -355,11 +363,12 @@ class SpecParser {
     return false;
   }
 
-  const ObjectSpec* ResolveTarget(const FieldInfo& info, const json& value, const std::string& where) {
+  TargetSpec ResolveTarget(const FieldInfo& info, const json& value, const std::string& where) {
     if (!value.is_string()) Fail(where, std::string("expected an object path, got ") + value.dump());
-    const ObjectSpec* target = FindPath(value.get<std::string>());
-    if (!target) Fail(where, "no object at \"" + value.get<std::string>() + "\"");
-    if (info.kind == FieldKind::ComponentRef && !HasComponent(*target, info.componentType))
+    TargetSpec target;
+    const ObjectSpec* found = FindPath(value.get<std::string>(), target);
+    if (!found) Fail(where, "no object at \"" + value.get<std::string>() + "\"");
+    if (info.kind == FieldKind::ComponentRef && !HasComponent(*found, info.componentType))
       Fail(where, "\"" + value.get<std::string>() + "\" has no " + info.componentType->name);
     return target;
   }
@@ -379,18 +388,19 @@ class SpecParser {
 
   void ResolveAction(const json& value, FieldSpec& out, const std::string& where) {
     if (value.is_null()) {
-      out.targets.push_back(nullptr), out.methods.push_back(nullptr), out.actionTypes.push_back(nullptr);
+      out.targets.push_back({}), out.methods.push_back(nullptr), out.actionTypes.push_back(nullptr);
       return;
     }
     if (!value.is_object() || !value.contains("object") || !value.contains("component") ||
         !value.contains("method") || !value["object"].is_string() || !value["component"].is_string() ||
         !value["method"].is_string())
       Fail(where, "expected {\"object\", \"component\", \"method\"}, got " + value.dump());
-    const ObjectSpec* target = FindPath(value["object"].get<std::string>());
-    if (!target) Fail(where, "no object at \"" + value["object"].get<std::string>() + "\"");
+    TargetSpec target;
+    const ObjectSpec* found = FindPath(value["object"].get<std::string>(), target);
+    if (!found) Fail(where, "no object at \"" + value["object"].get<std::string>() + "\"");
     const auto* entry = library.Registry().Find(value["component"].get<std::string>());
     if (!entry) Fail(where, "unknown component type \"" + value["component"].get<std::string>() + "\"");
-    if (!HasComponent(*target, entry->type))
+    if (!HasComponent(*found, entry->type))
       Fail(where, "\"" + value["object"].get<std::string>() + "\" has no " + entry->type->name);
     const MethodInfo* method = entry->fields.FindMethod(value["method"].get<std::string>());
     if (!method)
@@ -475,7 +485,11 @@ class SpecBuilder {
     }
   }
 
-  Object* Target(const ObjectSpec* spec) const { return spec ? made.at(spec) : nullptr; }
+  Object* Target(const TargetSpec& target) const {
+    if (!target.node) return nullptr;
+    Object* object = made.at(target.node);
+    return target.inside.empty() ? object : object->FindPath(target.inside);
+  }
 
   World& world;
   std::map<const ObjectSpec*, Object*> made;

@@ -11,12 +11,19 @@ namespace cp {
 
 struct ObjectSpec;
 
+// A referenced object: a node of this file, and, when that node is a template instance, the path below the
+// instance's root to the object meant.
+struct TargetSpec {
+  const ObjectSpec* node = nullptr;
+  std::string inside;
+};
+
 // A field value as checked at load time. References are resolved to the spec nodes they name, so that
 // building only has to map nodes to the objects made from them.
 struct FieldSpec {
   const FieldInfo* field;
   nlohmann::json value;
-  std::vector<const ObjectSpec*> targets;  // ObjectRef/ComponentRef/Action, one per list element
+  std::vector<TargetSpec> targets;         // ObjectRef/ComponentRef/Action, one per list element
   std::vector<const Template*> templates;  // TemplateRef, one per list element
   std::vector<const MethodInfo*> methods;  // Action
   std::vector<const ComponentRegistry::Entry*> actionTypes;  // Action: the component type named

@@ -104,6 +104,25 @@ TEST_F(ContentTest, BuildsObjectsWithEveryKindOfField) {
   EXPECT_EQ(ContentLibrary::ReadField(*sample, "mood"), nlohmann::json("angry"));
 }
 
+TEST_F(ContentTest, ReferencesReachIntoTemplateInstances) {
+  Write("templates/Panels.json", R"({"root": {"name": "Panels", "children": [
+    {"name": "Revive", "children": [{"name": "Button", "components": [{"type": "Target"}]}]}]}})");
+  Write("scenes/main.json", R"({"objects": [
+    {"name": "Hub", "components": [{"type": "Sample", "panel": "UI/Revive", "target": "UI/Revive/Button"}]},
+    {"template": "Panels", "name": "UI"}]})");
+  ContentLibrary library(root);
+  World world;
+  world.Adopt(library.BuildScene(world, "main"));
+  auto* sample = world.Find("Hub")->Get<Sample>();
+  ASSERT_NE(sample->panel, nullptr);
+  EXPECT_EQ(sample->panel->Parent()->name, "UI");
+  EXPECT_EQ(sample->target, sample->panel->Child("Button")->Get<Target>());
+
+  Write("scenes/bad.json", R"({"objects": [
+    {"name": "Hub", "components": [{"type": "Sample", "target": "UI/Revive"}]}, {"template": "Panels", "name": "UI"}]})");
+  EXPECT_THROW(library.CheckScene("bad"), ContentError) << "the component is checked inside the template too";
+}
+
 TEST_F(ContentTest, OverridesApplyWheneverSuchAnObjectIsBuilt) {
   Write("templates/Cat.json", R"({"root": {"name": "Cat", "components": [{"type": "Sample", "speed": 1}]}})");
   ContentLibrary library(root);

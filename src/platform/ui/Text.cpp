@@ -1,0 +1,20 @@
+#include "platform/ui/Text.h"
+
+#include "platform/content/Fields.h"
+#include "platform/render/ColorField.h"
+
+namespace cp {
+
+void Text::Describe(Fields& fields) {
+  fields.Add("text", &Text::text);
+  fields.Add("fontSize", &Text::fontSize);
+  fields.Add("color", &Text::color);
+  fields.Enum("alignment", &Text::alignment,
+              {{"left", Alignment::Left}, {"center", Alignment::Center}, {"right", Alignment::Right}});
+}
+
+void Text::OnCreate() {
+  tint = ColorField::Read(color, *this, "color");
+}
+
+}  // namespace cp

@@ -1,0 +1,47 @@
+#pragma once
+#include <vector>
+
+#include "platform/core/EngineSystem.h"
+#include "platform/core/Math.h"
+#include "platform/core/Ref.h"
+
+namespace cp {
+
+class Animator;
+class Button;
+class Object;
+
+// Routes touches to buttons and advances animators.
+//
+// Set-up: world.Provide(ui) before the scene is built (animators find it when they become active), and
+// world.AddSystem(ui) after the system that takes the input step (InputSystem or ScriptedInput): buttons
+// read the touches of the current frame, which exist only once Input::BeginFrame has run.
+//
+// A touch that begins over a button presses the topmost one that can be pressed: canvases with a higher
+// sorting order lie on top, and within a canvas later objects in the hierarchy (children after their
+// parent, later siblings after earlier ones) lie on top. The click fires when that touch ends inside the
+// same button and the button can still be pressed. Touches are never consumed: the game reads them too.
+class UiSystem : public EngineSystem {
+ public:
+  void OnInput(World& world) override;
+  void OnAnimate(World& world) override;
+
+  void Add(Animator& animator);
+  void Remove(Animator& animator);
+
+  // The topmost live, interactable button whose rect holds the screen point, or none.
+  static Button* ButtonAt(const World& world, Vec2 point);
+
+ private:
+  struct Press {
+    int touch;
+    Ref<Object> object;
+    Button* button;
+  };
+  void Release(int touch, Vec2 position, bool ended);
+
+  std::vector<Press> presses;
+  std::vector<Animator*> animators;
+};
+
+}  // namespace cp

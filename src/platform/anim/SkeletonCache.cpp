@@ -1,0 +1,29 @@
+#include "platform/anim/SkeletonCache.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace cp {
+namespace {
+
+bool IsPlainName(std::string_view name) {
+  return !name.empty() && std::all_of(name.begin(), name.end(), [](unsigned char c) {
+    return std::isalnum(c) || c == '_' || c == '-';
+  });
+}
+
+}  // namespace
+
+const SkeletonJson::Result& SkeletonCache::Get(std::string_view name) {
+  if (auto found = loaded.find(name); found != loaded.end()) return found->second;
+  return loaded.emplace(std::string(name), Load(name)).first->second;
+}
+
+SkeletonJson::Result SkeletonCache::Load(std::string_view name) {
+  if (!IsPlainName(name)) {
+    return {nullptr, "\"" + std::string(name) + "\" is not a skeleton name (letters, digits, '_' and '-')"};
+  }
+  return SkeletonJson::LoadAsset("skeletons/" + std::string(name) + ".json");
+}
+
+}  // namespace cp

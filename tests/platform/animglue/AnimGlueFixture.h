@@ -1,0 +1,55 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/anim/AnimationSystem.h"
+#include "platform/anim/SkeletonAnimation.h"
+#include "platform/core/Log.h"
+#include "platform/core/Resources.h"
+#include "platform/core/World.h"
+#include "platform/tween/Tweens.h"
+
+namespace cp {
+
+// A world wired as a frontend wires it, with the shipped assets and the error log captured.
+class AnimGlueTest : public ::testing::Test {
+ protected:
+  static constexpr float kFrame = 1.0f / 60.0f;
+
+  AnimationSystem system;
+  Tweens tweens;
+  World world;  // after the system: the world's objects go first
+  std::vector<std::string> errors;
+  int sink = -1;
+
+  AnimGlueTest() {
+    Resources::SetRoot(CATPACK_SOURCE_DIR "/assets");
+    world.AddSystem(system);
+    world.Provide(system);
+    world.Provide<Tweens>(tweens);
+    sink = Log::AddSink([this](LogLevel level, std::string_view text) {
+      if (level == LogLevel::Error) errors.emplace_back(text);
+    });
+  }
+  ~AnimGlueTest() override { Log::RemoveSink(sink); }
+
+  // An object whose SkeletonAnimation is created with these values, as a scene load would.
+  SkeletonAnimation& Player(const std::string& name, const std::string& skeleton, bool useRealTime = false,
+                            const std::string& startAnimation = "") {
+    Object& object = world.BuildObject(name);
+    auto& animation = object.Add<SkeletonAnimation>();
+    animation.skeleton = skeleton;
+    animation.useRealTime = useRealTime;
+    animation.startAnimation = startAnimation;
+    world.Adopt(object);
+    return animation;
+  }
+
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) world.Frame(kFrame);
+  }
+};
+
+}  // namespace cp

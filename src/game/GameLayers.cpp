@@ -1,13 +1,13 @@
 #include "game/GameLayers.h"
 
-#include "platform/physics/LayerMatrix.h"
+#include "platform/physics/PhysicsWorld.h"
 
 namespace catpack {
 
-void SetUpGameLayers(cp::LayerMatrix& matrix) {
-  matrix.Set(kPlayerLayer, kPlayerLayer, false);
+void SetUpGameLayers(cp::PhysicsWorld& physics) {
+  physics.SetLayersCollide(kPlayerLayer, kPlayerLayer, false);
   for (int layer = 0; layer < cp::LayerMatrix::kLayers; ++layer)
-    if (layer != kSceneryLayer) matrix.Set(kSceneryLayer, layer, false);
+    if (layer != kSceneryLayer) physics.SetLayersCollide(kSceneryLayer, layer, false);
 }
 
 }  // namespace catpack

@@ -2,7 +2,7 @@
 #include <cstdint>
 
 namespace cp {
-class LayerMatrix;
+class PhysicsWorld;
 }
 
 namespace catpack {
@@ -20,6 +20,6 @@ enum GameLayer : int {
 };
 
 // Cats never meet cats; scenery meets only scenery.
-void SetUpGameLayers(cp::LayerMatrix& matrix);
+void SetUpGameLayers(cp::PhysicsWorld& physics);
 
 }  // namespace catpack

@@ -11,16 +11,16 @@ namespace cp {
 // translation keys add to the setup position, scale keys multiply the setup scale. Empty = untouched.
 struct BoneTimelines {
   int bone = 0;
-  std::vector<Key<float>> rotate;
-  std::vector<Key<Vec2>> translate;
-  std::vector<Key<Vec2>> scale;
+  std::vector<Keyframe<float>> rotate;
+  std::vector<Keyframe<Vec2>> translate;
+  std::vector<Keyframe<Vec2>> scale;
 };
 
 // Keyed changes of one slot: its colour multiplier and its visibility (visibility always steps).
 struct SlotTimelines {
   int slot = 0;
-  std::vector<Key<Color>> color;
-  std::vector<Key<bool>> visible;
+  std::vector<Keyframe<Color>> color;
+  std::vector<Keyframe<bool>> visible;
 };
 
 // A named animation of a skeleton.

@@ -266,18 +266,19 @@ class SkeletonReader {
         if (!k.Has("value")) throw Fault{k.At("value"), "missing"};
         return k.Flag("value", true);
       });
-      for (Key<bool>& key : timelines.visible) key.curve = Curve::Stepped;
+      for (Keyframe<bool>& key : timelines.visible) key.curve = Curve::Stepped;
     }
     return timelines;
   }
 
   // Reads an array of keys: "time", an optional "curve" and the value fields that `value` reads.
   template <typename T, typename ReadValue>
-  static std::vector<Key<T>> ReadKeys(const Fields& owner, std::string_view name,
-                                      std::initializer_list<std::string_view> valueFields, ReadValue value) {
+  static std::vector<Keyframe<T>> ReadKeys(const Fields& owner, std::string_view name,
+                                           std::initializer_list<std::string_view> valueFields,
+                                           ReadValue value) {
     const Json& keys = owner.Array(name);
     if (keys.empty()) throw Fault{owner.At(name), "needs at least one key"};
-    std::vector<Key<T>> result;
+    std::vector<Keyframe<T>> result;
     for (std::size_t i = 0; i < keys.size(); ++i) {
       const Fields k(keys[i], Index(owner.At(name), i));
       for (const auto& [field, unused] : keys[i].items()) {
@@ -285,7 +286,7 @@ class SkeletonReader {
                            std::find(valueFields.begin(), valueFields.end(), field) != valueFields.end();
         if (!known) throw Fault{k.At(field), "unknown field"};
       }
-      Key<T> key{k.NonNegative("time"), value(k), ReadCurve(k)};
+      Keyframe<T> key{k.NonNegative("time"), value(k), ReadCurve(k)};
       if (!result.empty() && key.time < result.back().time)
         throw Fault{k.At("time"), "earlier than the key before"};
       result.push_back(key);

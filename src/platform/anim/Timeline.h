@@ -11,7 +11,7 @@ namespace cp {
 enum class Curve { Linear, Stepped };
 
 template <typename T>
-struct Key {
+struct Keyframe {
   float time = 0;
   T value{};
   Curve curve = Curve::Linear;
@@ -33,12 +33,12 @@ inline bool Mix(bool a, bool, float) {
 // The value of a timeline at `time`: the first key's value before it, the last key's after it, and in
 // between the two surrounding keys mixed by the earlier key's curve. `keys` is sorted and non-empty.
 template <typename T>
-T Sample(const std::vector<Key<T>>& keys, float time) {
+T Sample(const std::vector<Keyframe<T>>& keys, float time) {
   const auto next = std::upper_bound(keys.begin(), keys.end(), time,
-                                     [](float t, const Key<T>& key) { return t < key.time; });
+                                     [](float t, const Keyframe<T>& key) { return t < key.time; });
   if (next == keys.begin()) return keys.front().value;
   if (next == keys.end()) return keys.back().value;
-  const Key<T>& previous = *(next - 1);
+  const Keyframe<T>& previous = *(next - 1);
   if (previous.curve == Curve::Stepped) return previous.value;
   const float span = next->time - previous.time;
   return Mix(previous.value, next->value, span > 0 ? (time - previous.time) / span : 1.0f);

@@ -113,6 +113,12 @@ void World::Destroy(Object& object, float gameSeconds) {
   scheduled.push_back(std::move(entry));
 }
 
+void World::DestroyAll() {
+  for (auto& object : objects)
+    if (!object->parent) Destroy(*object);
+  ApplyDestroys();
+}
+
 Object* World::Find(std::string_view name) const {
   for (auto& object : objects)
     if (object->activeInHierarchy && object->name == name) return object.get();

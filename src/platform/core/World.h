@@ -44,6 +44,10 @@ class World {
   void Destroy(Object& object);
   void Destroy(Object& object, float gameSeconds);
 
+  // Destroys every object now, surviving ones too, with their callbacks: call it before the services and
+  // systems the objects use go away.
+  void DestroyAll();
+
   // The first active object with this name, in creation order.
   Object* Find(std::string_view name) const;
   template <class T>

@@ -1,0 +1,9 @@
+#include "game/GameComponents.h"
+
+namespace catpack {
+
+void RegisterGameComponents() {
+  // One line per area: its Register<Area>Components().
+}
+
+}  // namespace catpack

@@ -1,0 +1,61 @@
+#pragma once
+#include <filesystem>
+#include <string_view>
+
+#include "platform/content/ContentLibrary.h"
+#include "platform/core/World.h"
+#include "platform/headless/HeadlessPlatform.h"
+#include "platform/input/Screen.h"
+
+namespace catpack {
+
+// The whole game without a window, as tests and the headless runner drive it: a world, every headless
+// service, the content library on the asset folder with every component registered, and the scenes "home"
+// (index 0) and "run" (index 1). Frames are 1/fps s of real time.
+class GameHarness {
+ public:
+  struct Options {
+    cp::HeadlessOptions services;
+    unsigned seed = 0;
+    int fps = 60;
+    std::filesystem::path assets;  // empty: CATPACK_ASSETS, else ./assets
+  };
+
+  GameHarness();
+  explicit GameHarness(Options options);
+  ~GameHarness();
+
+  // Requests scene `index` and runs the frame in which it loads.
+  void Start(int index);
+  // Runs `count` frames, or as many as make `seconds` of real time.
+  void Frames(int count);
+  void Seconds(float seconds);
+
+  cp::Object* Find(std::string_view name) const { return world.Find(name); }
+  template <class T>
+  T* Get(std::string_view objectName) const {
+    cp::Object* object = Find(objectName);
+    return object ? object->Get<T>() : nullptr;
+  }
+
+  // Input, applied in the next frame: a tap is down now and up one frame later.
+  void Tap(cp::Vec2 position = cp::Screen::Centre()) { platform.scriptedInput.Tap(position); }
+  void TouchDown(cp::Vec2 position = cp::Screen::Centre()) { platform.scriptedInput.Down(position); }
+  void TouchMove(cp::Vec2 position) { platform.scriptedInput.Move(position); }
+  void TouchUp(cp::Vec2 position = cp::Screen::Centre()) { platform.scriptedInput.Up(position); }
+  void Space() { platform.scriptedInput.Press(cp::Key::Space); }
+  // Presses and releases the button on the object of this name; false when it is missing, inactive or not
+  // interactable.
+  bool Click(std::string_view objectName);
+
+  float FrameSeconds() const { return 1.0f / float(fps); }
+
+  cp::World world;
+  cp::HeadlessPlatform platform;
+  cp::ContentLibrary content;
+
+ private:
+  int fps;
+};
+
+}  // namespace catpack

@@ -17,6 +17,9 @@ struct ColliderSlot {
   std::uint64_t serial = 0;      // creation order, for deterministic dispatch
   RigidBody* body = nullptr;     // the body it belongs to this step, or null (static)
   Object* bodyOwner = nullptr;   // that body's object
+  // The world shape as of this step's start; it holds through the step for a collider without a body.
+  ColliderGeometry geometry;
+  bool geometryHolds = false;
   // Solid contact: a fixture on the body's b2Body or on this collider's own static b2Body.
   b2Body* staticBody = nullptr;
   b2Fixture* fixture = nullptr;

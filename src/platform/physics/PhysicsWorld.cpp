@@ -20,6 +20,9 @@ namespace {
 // moving body is recomputed through world space every step.
 constexpr float kShapeTolerance = 1e-4f;
 constexpr float kMinMass = 1e-4f;
+// Static colliders this far from every moving body's shapes need not follow their transform in the solver
+// yet; moving a static fixture costs a broad-phase reinsert every step.
+constexpr float kReachMargin = 1.0f;
 
 float Radians(float degrees) {
   return degrees * std::numbers::pi_v<float> / 180.0f;
@@ -82,14 +85,18 @@ struct PhysicsWorld::Impl {
   TriggerContacts triggers;
   std::uint64_t nextSerial = 0;
   bool refilter = false;
+  b2AABB reach{};  // around every moving body's shapes, this step
+  bool anyReach = false;
 
   void SyncBodiesIn();
-  void SyncCollidersIn();
+  void SyncCollidersIn(float step);
+  void MeasureReach(float step);
+  bool WithinReach(const ColliderGeometry& geometry) const;
   void SyncBodiesOut();
   void ApplyType(BodySlot& slot);
   void ApplyMass(BodySlot& slot);
   void SyncFixture(ColliderSlot& slot);
-  b2Body& StaticBodyAt(ColliderSlot& slot, const b2Transform& pose);
+  b2Body& StaticBodyAt(ColliderSlot& slot, const ColliderGeometry& world);
   void DropFixture(ColliderSlot& slot);
   void DropStaticBody(ColliderSlot& slot);
 };
@@ -166,26 +173,59 @@ void PhysicsWorld::Impl::SyncBodiesOut() {
 
 // ---- Colliders -----------------------------------------------------------------------------------------
 
-void PhysicsWorld::Impl::SyncCollidersIn() {
+void PhysicsWorld::Impl::SyncCollidersIn(float step) {
   for (ColliderSlot& slot : colliders) {
     if (!slot.collider) continue;
     RigidBody* body = slot.collider->AttachedRigidBody();
     if (body && body->slot < 0) body = nullptr;  // not simulated: treat the collider as static
     slot.body = body;
     slot.bodyOwner = body ? &body->GetObject() : nullptr;
+    const bool live = ColliderLive(*slot.collider);
+    if (live) slot.geometry = WorldGeometry(*slot.collider);
+    slot.geometryHolds = live && !body;
     if (body) DropStaticBody(slot);
-    if (!ColliderLive(*slot.collider) || slot.collider->isTrigger)
+    if (!live || slot.collider->isTrigger)
       DropFixture(slot);
-    else
+    else if (body)
       SyncFixture(slot);
   }
+  // Static fixtures last, once the moving bodies' shapes are known.
+  MeasureReach(step);
+  for (ColliderSlot& slot : colliders)
+    if (slot.geometryHolds && !slot.collider->isTrigger) SyncFixture(slot);
   refilter = false;
   for (BodySlot& slot : bodies)
     if (slot.body) ApplyMass(slot);
 }
 
+void PhysicsWorld::Impl::MeasureReach(float step) {
+  anyReach = false;
+  for (const BodySlot& slot : bodies) {
+    if (!slot.body || !slot.b2->IsEnabled()) continue;
+    const float margin = kReachMargin + 2 * step * slot.b2->GetLinearVelocity().Length();
+    for (const b2Fixture* fixture = slot.b2->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+      b2AABB box = fixture->GetAABB(0);
+      box.lowerBound -= b2Vec2(margin, margin);
+      box.upperBound += b2Vec2(margin, margin);
+      if (anyReach)
+        reach.Combine(box);
+      else
+        reach = box, anyReach = true;
+    }
+  }
+}
+
+bool PhysicsWorld::Impl::WithinReach(const ColliderGeometry& geometry) const {
+  if (!anyReach) return false;
+  const float extent = geometry.kind == ColliderKind::Box ? geometry.half.Length() : geometry.radius;
+  b2AABB box;
+  box.lowerBound = geometry.center - b2Vec2(extent, extent);
+  box.upperBound = geometry.center + b2Vec2(extent, extent);
+  return b2TestOverlap(box, reach);
+}
+
 void PhysicsWorld::Impl::SyncFixture(ColliderSlot& slot) {
-  const ColliderGeometry world = WorldGeometry(*slot.collider);
+  const ColliderGeometry& world = slot.geometry;
   b2Body* target;
   ColliderGeometry local;
   int targetSlot = -1;
@@ -194,7 +234,7 @@ void PhysicsWorld::Impl::SyncFixture(ColliderSlot& slot) {
     target = bodies[targetSlot].b2;
     local = InFrame(world, target->GetTransform());
   } else {
-    target = &StaticBodyAt(slot, PoseOf(world));
+    target = &StaticBodyAt(slot, world);
     local = Centred(world);
   }
   if (slot.fixture && (slot.fixtureBody != target || !SameShape(slot.fixtureGeometry, local)))
@@ -218,18 +258,26 @@ void PhysicsWorld::Impl::SyncFixture(ColliderSlot& slot) {
   if (targetSlot >= 0) bodies[targetSlot].massDirty = true;
 }
 
-// A static collider has a body of its own, placed where its object puts it.
-b2Body& PhysicsWorld::Impl::StaticBodyAt(ColliderSlot& slot, const b2Transform& pose) {
+// A static collider has a body of its own, placed where its object puts it once a moving body could reach
+// either its old place or its new one.
+b2Body& PhysicsWorld::Impl::StaticBodyAt(ColliderSlot& slot, const ColliderGeometry& world) {
+  const b2Transform pose = PoseOf(world);
   if (!slot.staticBody) {
     b2BodyDef def;
     def.type = b2_staticBody;
     def.position = pose.p;
-    def.angle = pose.q.GetAngle();
+    def.angle = world.angle;
     slot.staticBody = b2.CreateBody(&def);
     slot.staticPose = pose;
-  } else if (!(pose.p == slot.staticPose.p) || pose.q.s != slot.staticPose.q.s ||
-             pose.q.c != slot.staticPose.q.c) {
-    slot.staticBody->SetTransform(pose.p, pose.q.GetAngle());
+    return *slot.staticBody;
+  }
+  const bool moved =
+      !(pose.p == slot.staticPose.p) || pose.q.s != slot.staticPose.q.s || pose.q.c != slot.staticPose.q.c;
+  if (!moved) return *slot.staticBody;
+  ColliderGeometry old = world;
+  old.center = slot.staticPose.p;
+  if (WithinReach(world) || WithinReach(old)) {
+    slot.staticBody->SetTransform(pose.p, world.angle);
     slot.staticPose = pose;
   }
   return *slot.staticBody;
@@ -285,7 +333,7 @@ bool PhysicsWorld::LayersCollide(int layerA, int layerB) const {
 
 void PhysicsWorld::OnPhysicsStep(World&, float step) {
   impl->SyncBodiesIn();
-  impl->SyncCollidersIn();
+  impl->SyncCollidersIn(step);
   impl->b2.Step(step, kVelocityIterations, kPositionIterations);
   impl->SyncBodiesOut();
   impl->triggers.Step(impl->colliders, impl->layers);

@@ -9,6 +9,9 @@
 namespace cp {
 namespace {
 
+constexpr float kLookAheadSteps = 8;
+constexpr float kMaxLookAhead = 2;
+
 void* ProxyData(int slot) {
   return reinterpret_cast<void*>(static_cast<std::intptr_t>(slot));
 }
@@ -86,17 +89,29 @@ void TriggerContacts::UpdateProxies(std::vector<ColliderSlot>& slots) {
       if (slot.proxy >= 0) tree.DestroyProxy(slot.proxy), slot.proxy = -1;
       continue;
     }
-    const ColliderGeometry geometry = WorldGeometry(*slot.collider);
-    const b2Vec2 moved = geometry.center - slot.worldPose.p;
+    const ColliderGeometry geometry = slot.geometryHolds ? slot.geometry : WorldGeometry(*slot.collider);
+    // A shape entering the tree has no motion to look ahead by.
+    const b2Vec2 moved = slot.proxy >= 0 ? geometry.center - slot.worldPose.p : b2Vec2(0, 0);
     slot.worldPose = PoseOf(geometry);
     MakeShape(Centred(geometry), slot.worldShape, true).ComputeAABB(&slot.aabb, slot.worldPose, 0);
     slot.isTrigger = slot.collider->isTrigger;
     slot.layer = slot.collider->GetObject().layer;
-    if (slot.proxy < 0)
-      slot.proxy = tree.CreateProxy(slot.aabb, ProxyData(int(i)));
-    else
-      tree.MoveProxy(slot.proxy, slot.aabb, moved);
+    Place(slot, int(i), moved);
   }
+}
+
+// The tree keeps a box with room ahead of a moving shape, so that a steady scroll reinserts it only every
+// few steps.
+void TriggerContacts::Place(ColliderSlot& slot, int index, b2Vec2 moved) {
+  if (slot.proxy >= 0 && tree.GetFatAABB(slot.proxy).Contains(slot.aabb)) return;
+  if (slot.proxy >= 0) tree.DestroyProxy(slot.proxy);
+  b2AABB roomy = slot.aabb;
+  // A jump (a part placed far away) must not leave a huge box behind.
+  const b2Vec2 ahead(std::clamp(kLookAheadSteps * moved.x, -kMaxLookAhead, kMaxLookAhead),
+                     std::clamp(kLookAheadSteps * moved.y, -kMaxLookAhead, kMaxLookAhead));
+  (ahead.x < 0 ? roomy.lowerBound.x : roomy.upperBound.x) += ahead.x;
+  (ahead.y < 0 ? roomy.lowerBound.y : roomy.upperBound.y) += ahead.y;
+  slot.proxy = tree.CreateProxy(roomy, ProxyData(index));
 }
 
 void TriggerContacts::FindPairs(const std::vector<ColliderSlot>& slots, const LayerMatrix& layers) {

@@ -32,6 +32,7 @@ class TriggerContacts {
   };
 
   void UpdateProxies(std::vector<ColliderSlot>& slots);
+  void Place(ColliderSlot& slot, int index, b2Vec2 moved);
   void FindPairs(const std::vector<ColliderSlot>& slots, const LayerMatrix& layers);
   void Diff();
   void ReportEnds(std::vector<ColliderSlot>& slots);

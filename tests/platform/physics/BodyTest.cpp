@@ -36,6 +36,20 @@ TEST_F(BodyTest, DynamicBodyLandsOnStaticGroundAndRidesItsTransformMoves) {
   EXPECT_NEAR(cat.Get<RigidBody>()->Velocity().y, 0.0f, 0.1f);
 }
 
+TEST_F(BodyTest, FarStaticColliderScrolledInPushesABody) {
+  Object& cat = Thing("Cat", {0, 0});
+  Body(cat).gravityScale = 0;
+  Box(cat, {1, 1});
+  Object& wall = Thing("Wall", {40, 0});
+  Box(wall, {1, 4});
+  for (int i = 0; i < 90; ++i) {
+    wall.localPosition.x -= 0.5f;  // from far off to past the cat's place
+    Frames(1);
+  }
+  // The wall stands at -5 by now; the cat was shoved ahead of it, not passed through.
+  EXPECT_LT(cat.Position().x, -5.5f);
+}
+
 TEST_F(BodyTest, VelocityMovesABodyAndKinematicSwitchStopsIt) {
   Object& cat = Thing("Cat", {0, 0});
   RigidBody& body = Body(cat);

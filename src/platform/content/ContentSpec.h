@@ -18,7 +18,7 @@ struct TargetSpec {
   std::string inside;
 };
 
-// A field value as checked at load time. References are resolved to the spec nodes they name, so that
+// A field value as checked at load time. References are resolved to the parsed nodes they name, so that
 // building only has to map nodes to the objects made from them.
 struct FieldSpec {
   const FieldInfo* field;

@@ -1,0 +1,184 @@
+#include "game/tutorial/TutorialScript.h"
+
+#include <string>
+
+#include "game/player/PlayerManager.h"
+#include "game/session/GameSettings.h"
+#include "game/tutorial/TutorialLevel.h"
+#include "platform/content/Fields.h"
+#include "platform/core/Log.h"
+#include "platform/core/World.h"
+#include "platform/input/Input.h"
+#include "platform/storage/StoredSettings.h"
+#include "platform/ui/Animator.h"
+
+namespace catpack {
+namespace {
+
+template <class T>
+T* FindOn(cp::World& world, std::string_view objectName) {
+  cp::Object* object = world.Find(objectName);
+  return object ? object->Get<T>() : nullptr;
+}
+
+}  // namespace
+
+const std::array<TutorialScript::Rule, TutorialScript::kCheckpoints> TutorialScript::kRules = {{
+    {25, "抓鱼", 2.5f, 25, Step::None, 0},
+    {25, "点击跳过管子", 2.5f, 15, Step::ShowTapHint, 0.5f},
+    {25, "点击并按住以跳得更高", 2.5f, 15, Step::ShowTapHoldHint, 1},
+    {25, "跳到躲避障碍物", 2.5f, 15, Step::ShowTapHint, 0.75f},
+    {25, "你可以摧毁猫盒", 2.5f, 25, Step::FreePlay, 0},
+    {20, "现在尝试跑得尽可能远", 3, 20, Step::Finish, 0},
+}};
+
+void TutorialScript::Describe(cp::Fields& fields) {
+  fields.Add("tapAnimObject", &TutorialScript::tapAnimObject);
+  fields.Add("tapHoldAnimObject", &TutorialScript::tapHoldAnimObject);
+  fields.Add("obs0", &TutorialScript::obs0);
+  fields.Add("obs1", &TutorialScript::obs1);
+  fields.Add("obs2", &TutorialScript::obs2);
+  fields.Add("obs3", &TutorialScript::obs3);
+  fields.Add("obs4", &TutorialScript::obs4);
+  fields.Add("obs5", &TutorialScript::obs5);
+  fields.Add("obs0IsNearing", &TutorialScript::obs0IsNearing);
+  fields.Add("obs1IsNearing", &TutorialScript::obs1IsNearing);
+  fields.Add("obs2IsNearing", &TutorialScript::obs2IsNearing);
+  fields.Add("obs3IsNearing", &TutorialScript::obs3IsNearing);
+  fields.Add("obs4IsNearing", &TutorialScript::obs4IsNearing);
+  fields.Add("obs5IsNearing", &TutorialScript::obs5IsNearing);
+}
+
+void TutorialScript::OnCreate() {
+  cp::World& world = GetWorld();
+  gameSettings = FindOn<GameSettings>(world, "GameSettings");
+  playerManager = FindOn<PlayerManager>(world, "PlayerManager");
+  tutorialLevel = FindOn<TutorialLevel>(world, "LevelPart_Tutorial");
+  const std::string where = GetObject().name + "/TutorialScript";
+  if (!gameSettings) cp::Log::Error(where + ": no GameSettings in the scene");
+  if (!playerManager) cp::Log::Error(where + ": no PlayerManager in the scene");
+  if (!tutorialLevel) cp::Log::Error(where + ": no TutorialLevel on an active \"LevelPart_Tutorial\"");
+  for (int i = 0; i < kCheckpoints; ++i)
+    if (!Checkpoint(i)) cp::Log::Error(where + ".obs" + std::to_string(i) + ": not set");
+  if (tapAnimObject) {
+    tapAnim = tapAnimObject->Get<cp::Animator>();
+    tapHandle = tapAnimObject->Handle();
+  }
+  if (tapHoldAnimObject) {
+    tapHoldAnim = tapHoldAnimObject->Get<cp::Animator>();
+    tapHoldHandle = tapHoldAnimObject->Handle();
+  }
+}
+
+void TutorialScript::OnFrame() {
+  if (!gameSettings || !playerManager) return;
+  for (int i = 0; i < kCheckpoints; ++i)
+    if (Armed(i)) Check(i);
+  if (ContinuePressed() && CanContinue()) Continue();
+}
+
+cp::Object* TutorialScript::Checkpoint(int index) const {
+  const std::array<cp::Object*, kCheckpoints> checkpoints{obs0, obs1, obs2, obs3, obs4, obs5};
+  return checkpoints[std::size_t(index)];
+}
+
+bool& TutorialScript::Armed(int index) {
+  const std::array<bool*, kCheckpoints> flags{&obs0IsNearing, &obs1IsNearing, &obs2IsNearing,
+                                              &obs3IsNearing, &obs4IsNearing, &obs5IsNearing};
+  return *flags[std::size_t(index)];
+}
+
+// The popup comes first; where the further step has its own, shorter distance the checkpoint stays armed
+// (and asks for the popup again each frame) until the cat is that close.
+void TutorialScript::Check(int index) {
+  cp::Object* checkpoint = Checkpoint(index);
+  if (!checkpoint || playerManager->cloneList.empty()) return;
+  const Rule& rule = kRules[std::size_t(index)];
+  const bool stepWithPopup = rule.stepBelow == rule.popupBelow;
+  if (LeadDistance(*checkpoint) < rule.popupBelow) {
+    if (tutorialLevel) tutorialLevel->DisplayPopup(rule.text, rule.delayTime);
+    if (stepWithPopup) {
+      RunStep(rule);
+      Armed(index) = false;
+      return;
+    }
+  }
+  if (!stepWithPopup && LeadDistance(*checkpoint) < rule.stepBelow) {
+    RunStep(rule);
+    Armed(index) = false;
+  }
+}
+
+float TutorialScript::LeadDistance(const cp::Object& checkpoint) const {
+  return cp::Distance(playerManager->cloneList.front()->Position(), checkpoint.Position());
+}
+
+void TutorialScript::RunStep(const Rule& rule) {
+  switch (rule.step) {
+    case Step::None:
+      break;
+    case Step::ShowTapHint:
+      ShowHint(tapHandle, rule.freezeAfter);
+      break;
+    case Step::ShowTapHoldHint:
+      ShowHint(tapHoldHandle, rule.freezeAfter);
+      break;
+    case Step::FreePlay:
+      GameSettings::isTutorialPlay = true;
+      break;
+    case Step::Finish:
+      Finish();
+      break;
+  }
+}
+
+void TutorialScript::ShowHint(const cp::Ref<cp::Object>& hint, float freezeAfter) {
+  if (hint) hint->SetActive(true);
+  StartRoutine(DelayFrame(freezeAfter));
+}
+
+// The hints go for good, so from here on a continue press does nothing.
+void TutorialScript::Finish() {
+  if (tapHandle) GetWorld().Destroy(*tapHandle);
+  if (tapHoldHandle) GetWorld().Destroy(*tapHoldHandle);
+  GetWorld().Service<cp::StoredSettings>().SetInt("IgnoreTutorialLevel", 1);
+}
+
+bool TutorialScript::ContinuePressed() const {
+  const auto& input = GetWorld().Service<cp::Input>();
+  if (input.KeyDown(cp::Key::Space)) return true;
+  return input.TouchCount() > 0 && input.GetTouch(0).phase == cp::TouchPhase::Began;
+}
+
+bool TutorialScript::CanContinue() const {
+  return tapHandle && tapAnim && tapHoldHandle && tapHoldAnim && !playerManager->cloneList.empty() &&
+         GetWorld().clock.timeScale == 0 && !gameSettings->isPausing;
+}
+
+// The same touch also starts the lead cat's jump this frame: jumps are still allowed until
+// SetIsTutorialPlay locks them again.
+void TutorialScript::Continue() {
+  GetWorld().clock.timeScale = 1;
+  tapAnim->SetTrigger("Tapend");
+  StartRoutine(HideTapAnim());
+  tapHoldAnim->SetTrigger("Tapholdend");
+  StartRoutine(SetIsTutorialPlay());
+}
+
+cp::Routine TutorialScript::DelayFrame(float t) {
+  co_await cp::WaitGameSeconds(t);
+  GetWorld().clock.timeScale = 0;
+  GameSettings::isTutorialPlay = true;
+}
+
+cp::Routine TutorialScript::HideTapAnim() {
+  co_await cp::WaitGameSeconds(kTapHintLinger);
+  if (tapHandle) tapAnimObject->SetActive(false);
+}
+
+cp::Routine TutorialScript::SetIsTutorialPlay() {
+  co_await cp::WaitGameSeconds(kJumpWindow);
+  GameSettings::isTutorialPlay = false;
+}
+
+}  // namespace catpack

@@ -1,4 +1,5 @@
 #pragma once
+#include <future>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,7 +10,9 @@
 
 namespace cp {
 class Fields;
-}
+enum class DependencyStatus;
+enum class TaskOutcome;
+}  // namespace cp
 
 namespace catpack {
 
@@ -30,9 +33,20 @@ class MyRemoteConfig : public cp::Component {
   static inline std::optional<std::vector<EventConfig>> eventConfigs;  // none until read
   static inline MyRemoteConfig* myRCInstance = nullptr;
 
+  ~MyRemoteConfig() override;
+
   void OnCreate() override;
   void OnFirstFrame() override;
   void OnFrame() override;
+  void OnDestroyed() override;
+
+  // Reads both remote values into myIC and eventConfigs and opens the analytics gate.
+  void GetAttributionEventFromRemoteConfig();
+  // Starts a fetch that ignores any cached copy; the result is ready once FetchComplete has run.
+  std::shared_future<void> FetchDataAsync();
+  void FetchRemoteConfig();
+  // Logs the text of "InterstitialConfig" as it stands.
+  void ShowData();
 
   // Analytics and attribution.
   using Text = std::optional<std::string>;  // an absent text is nothing; an empty one is a text
@@ -76,6 +90,16 @@ class MyRemoteConfig : public cp::Component {
   static void fs_show_analytics(const std::string& placement);
   static void fs_show_failed_analytics(const std::string& placement, const std::string& logFailed);
   static void fs_click_analytics(const std::string& placement);
+
+ private:
+  void InitializeRemoteConfig();
+  void DependencyChecked(cp::DependencyStatus status);
+  void FetchComplete(cp::TaskOutcome fetchTask);
+  // The read step: false while a value is rejected (it is tried again on the next frame tick).
+  bool ReadRemoteValues();
+  void ReportRejected(const std::string& key, const std::string& reason);
+
+  std::string lastRejection;  // so a value rejected frame after frame is logged once
 };
 
 }  // namespace catpack

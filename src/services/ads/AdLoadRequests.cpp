@@ -1,0 +1,19 @@
+#include "services/ads/AdLoadRequests.h"
+
+#include "platform/core/World.h"
+#include "platform/services/AdMediation.h"
+#include "services/analytics/MyRemoteConfig.h"
+
+namespace catpack {
+
+void LoadInterstitialAd(cp::World& world) {
+  MyRemoteConfig::fs_request();
+  if (auto* ads = world.TryService<cp::AdMediation>()) ads->LoadInterstitial();
+}
+
+void LoadBannerAd(cp::World& world, const cp::BannerSize& size, cp::BannerPosition position) {
+  MyRemoteConfig::bn_request();
+  if (auto* ads = world.TryService<cp::AdMediation>()) ads->LoadBanner(size, position);
+}
+
+}  // namespace catpack

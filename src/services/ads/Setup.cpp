@@ -1,0 +1,207 @@
+#include "services/ads/Setup.h"
+
+#include <charconv>
+#include <iterator>
+
+#include "game/session/GameSettings.h"
+#include "platform/core/Object.h"
+#include "platform/core/Ref.h"
+#include "platform/core/World.h"
+#include "platform/services/AdMediation.h"
+#include "platform/services/AdQuality.h"
+#include "platform/services/Analytics.h"
+#include "platform/services/ServiceConfig.h"
+#include "platform/storage/DeviceId.h"
+#include "services/ads/DeviceIdentifier.h"
+#include "services/analytics/MyRemoteConfig.h"
+
+namespace catpack {
+
+#define CATPACK_AD_HANDLER(name) \
+  { cp::AdCallback::name, &Setup::name }
+const Setup::Registration Setup::kHandlers[] = {
+    CATPACK_AD_HANDLER(SdkInitializationCompletedEvent),
+    CATPACK_AD_HANDLER(RewardedVideoAdOpenedEvent),
+    CATPACK_AD_HANDLER(RewardedVideoAdClosedEvent),
+    CATPACK_AD_HANDLER(RewardedVideoAvailabilityChangedEvent),
+    CATPACK_AD_HANDLER(RewardedVideoAdStartedEvent),
+    CATPACK_AD_HANDLER(RewardedVideoAdEndedEvent),
+    CATPACK_AD_HANDLER(RewardedVideoAdRewardedEvent),
+    CATPACK_AD_HANDLER(RewardedVideoAdShowFailedEvent),
+    CATPACK_AD_HANDLER(RewardedVideoAdClickedEvent),
+    CATPACK_AD_HANDLER(InterstitialAdReadyEvent),
+    CATPACK_AD_HANDLER(InterstitialAdLoadFailedEvent),
+    CATPACK_AD_HANDLER(InterstitialAdOpenedEvent),
+    CATPACK_AD_HANDLER(InterstitialAdClosedEvent),
+    CATPACK_AD_HANDLER(InterstitialAdShowSucceededEvent),
+    CATPACK_AD_HANDLER(InterstitialAdShowFailedEvent),
+    CATPACK_AD_HANDLER(InterstitialAdClickedEvent),
+    CATPACK_AD_HANDLER(BannerAdLoadedEvent),
+    CATPACK_AD_HANDLER(BannerAdLoadFailedEvent),
+    CATPACK_AD_HANDLER(BannerAdClickedEvent),
+    CATPACK_AD_HANDLER(BannerAdScreenPresentedEvent),
+    CATPACK_AD_HANDLER(BannerAdScreenDismissedEvent),
+    CATPACK_AD_HANDLER(BannerAdLeftApplicationEvent),
+    CATPACK_AD_HANDLER(ImpressionSuccessEvent),
+    CATPACK_AD_HANDLER(ImpressionDataReadyEvent),
+    CATPACK_AD_HANDLER(OfferwallOpenedEvent),
+    CATPACK_AD_HANDLER(OfferwallClosedEvent),
+    CATPACK_AD_HANDLER(OfferwallShowFailedEvent),
+    CATPACK_AD_HANDLER(OfferwallAdCreditedEvent),
+    CATPACK_AD_HANDLER(GetOfferwallCreditsFailedEvent),
+    CATPACK_AD_HANDLER(OfferwallAvailableEvent),
+    CATPACK_AD_HANDLER(RewardedVideoAdLoadedDemandOnlyEvent),
+    CATPACK_AD_HANDLER(RewardedVideoAdLoadFailedDemandOnlyEvent),
+    CATPACK_AD_HANDLER(RewardedVideoAdOpenedDemandOnlyEvent),
+    CATPACK_AD_HANDLER(RewardedVideoAdRewardedDemandOnlyEvent),
+    CATPACK_AD_HANDLER(RewardedVideoAdClosedDemandOnlyEvent),
+    CATPACK_AD_HANDLER(RewardedVideoAdShowFailedDemandOnlyEvent),
+    CATPACK_AD_HANDLER(RewardedVideoAdClickedDemandOnlyEvent),
+    CATPACK_AD_HANDLER(InterstitialAdReadyDemandOnlyEvent),
+    CATPACK_AD_HANDLER(InterstitialAdLoadFailedDemandOnlyEvent),
+    CATPACK_AD_HANDLER(InterstitialAdShowFailedDemandOnlyEvent),
+    CATPACK_AD_HANDLER(InterstitialAdClickedDemandOnlyEvent),
+    CATPACK_AD_HANDLER(InterstitialAdOpenedDemandOnlyEvent),
+    CATPACK_AD_HANDLER(InterstitialAdClosedDemandOnlyEvent),
+};
+#undef CATPACK_AD_HANDLER
+
+namespace {
+
+std::string DeviceUniqueIdentifier(const cp::World& world) {
+  if (const auto* device = world.TryService<DeviceIdentifier>()) return device->id;
+  return cp::DeviceId::MakeRandom();  // no identifier provided: one for this session
+}
+
+// A 64-bit float in its shortest exact decimal form.
+std::string DecimalText(double value) {
+  char text[32];
+  const auto result = std::to_chars(text, text + sizeof text, value);
+  return std::string(text, result.ptr);
+}
+
+}  // namespace
+
+void Setup::OnCreate() {
+  if (isSdkInitializing) {
+    userID = DeviceUniqueIdentifier(GetWorld());
+    if (const auto* config = GetWorld().TryService<cp::ServiceConfig>()) {
+      appKey = config->appKey;
+      adQualityAppKey = config->adQualityAppKey;
+    }
+  }
+  if (auto* ads = GetWorld().TryService<cp::AdMediation>()) RegisterHandlers(*ads);
+}
+
+void Setup::RegisterHandlers(cp::AdMediation& ads) {
+  static_assert(std::size(kHandlers) == cp::kAdCallbackCount, "one handler for every ad callback");
+  const cp::Ref<Setup> self(this, GetObject().LifetimeToken());
+  for (const Registration& registration : kHandlers) {
+    ads.AddHandler(registration.kind, [self, handler = registration.handler](const cp::AdEvent& event) {
+      if (Setup* setup = self.Get()) (setup->*handler)(event);
+    });
+  }
+}
+
+void Setup::OnFirstFrame() {
+  if (!MyRemoteConfig::isInitAttributionSuccess || !isSdkInitializing) return;
+  auto* ads = GetWorld().TryService<cp::AdMediation>();
+  if (ads == nullptr) return;
+  StartServices(*ads);
+  isSdkInitializing = false;
+}
+
+void Setup::StartServices(cp::AdMediation& ads) {
+  if (auto* analytics = GetWorld().TryService<cp::Analytics>()) {
+    analytics->SetUserProperty("app_tracking_status", "-1");
+    analytics->SetUserId(userID);
+  }
+  ads.SetUserId(userID);
+  ads.SetConsent(true);
+  ads.SetMetaData("do_not_sell", "false");
+  ads.SetMetaData("is_child_directed", "false");
+  if (auto* quality = GetWorld().TryService<cp::AdQuality>()) {
+    const cp::AdQualityConfig config{.userId = userID, .testMode = false, .logLevel = 3};
+    quality->Initialize(adQualityAppKey, config);
+    quality->SetUserConsent(true);
+  }
+  ads.Initialize(appKey);
+}
+
+void Setup::OnAppPause(bool isPaused) {
+  if (auto* ads = GetWorld().TryService<cp::AdMediation>()) ads->OnApplicationPause(isPaused);
+}
+
+std::string Setup::ErrorText(const cp::AdEvent& event, const char* separator) {
+  const cp::AdError error = event.error.value_or(cp::AdError{});
+  return std::string("code") + separator + std::to_string(error.code) +
+         ", description : " + error.description.value_or("");
+}
+
+const char* Setup::InterstitialPlacement() {
+  if (GameSettings::fs_show_placement == "end_screen") return "end_screen";
+  if (GameSettings::fs_show_placement == "game_paused") return "game_paused";
+  return nullptr;
+}
+
+void Setup::RewardedVideoAdOpenedEvent(const cp::AdEvent&) {
+  MyRemoteConfig::rv_show();
+}
+void Setup::RewardedVideoAdClosedEvent(const cp::AdEvent&) {
+  MyRemoteConfig::rv_finish();
+}
+void Setup::RewardedVideoAdShowFailedEvent(const cp::AdEvent& event) {
+  MyRemoteConfig::rv_show_failed(ErrorText(event));
+}
+void Setup::RewardedVideoAdClickedEvent(const cp::AdEvent&) {
+  MyRemoteConfig::rv_click();
+}
+
+void Setup::InterstitialAdReadyEvent(const cp::AdEvent&) {
+  MyRemoteConfig::fs_request_success();
+}
+void Setup::InterstitialAdLoadFailedEvent(const cp::AdEvent& event) {
+  MyRemoteConfig::fs_request_failed(ErrorText(event));
+}
+void Setup::InterstitialAdShowSucceededEvent(const cp::AdEvent&) {
+  if (const char* placement = InterstitialPlacement()) MyRemoteConfig::fs_show(placement);
+}
+void Setup::InterstitialAdShowFailedEvent(const cp::AdEvent& event) {
+  if (const char* placement = InterstitialPlacement())
+    MyRemoteConfig::fs_show_failed(placement, ErrorText(event, " : "));
+}
+void Setup::InterstitialAdClickedEvent(const cp::AdEvent&) {
+  if (const char* placement = InterstitialPlacement()) MyRemoteConfig::fs_click(placement);
+}
+void Setup::InterstitialAdClosedEvent(const cp::AdEvent&) {
+  GameSettings::timeInterval = 0;
+}
+
+void Setup::BannerAdLoadedEvent(const cp::AdEvent&) {
+  MyRemoteConfig::bn_request_success();
+}
+void Setup::BannerAdLoadFailedEvent(const cp::AdEvent& event) {
+  MyRemoteConfig::bn_request_failed(ErrorText(event));
+}
+void Setup::BannerAdClickedEvent(const cp::AdEvent&) {
+  MyRemoteConfig::bn_click();
+}
+
+void Setup::ImpressionSuccessEvent(const cp::AdEvent& event) {
+  if (!event.impression) return;
+  auto* analytics = GetWorld().TryService<cp::Analytics>();
+  if (analytics == nullptr) return;
+  const cp::AdImpression& impression = *event.impression;
+  const auto* config = GetWorld().TryService<cp::ServiceConfig>();
+  analytics->LogEvent("ad_impression",
+                      cp::AnalyticsParams{
+                          {"ad_platform", config ? config->adPlatformName : std::string()},
+                          {"ad_source", impression.adNetwork},
+                          {"ad_unit_name", impression.adUnit},
+                          {"ad_format", impression.instanceName},
+                          {"currency", "USD"},
+                          {"value", impression.revenue ? DecimalText(*impression.revenue) : ""},
+                      });
+}
+
+}  // namespace catpack

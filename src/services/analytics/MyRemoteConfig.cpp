@@ -1,0 +1,186 @@
+#include "services/analytics/MyRemoteConfig.h"
+
+#include <chrono>
+#include <memory>
+
+#include "platform/content/Fields.h"
+#include "platform/core/Log.h"
+#include "platform/core/Object.h"
+#include "platform/core/Ref.h"
+#include "platform/core/World.h"
+#include "platform/json/JsonReader.h"
+#include "platform/services/AdTypes.h"
+#include "platform/services/RemoteConfig.h"
+#include "services/ads/AdLoadRequests.h"
+#include "services/analytics/AttributionRules.h"
+#include "services/analytics/JsonHelper.h"
+
+namespace catpack {
+
+namespace {
+
+constexpr const char* kInterstitialKey = "InterstitialConfig";
+constexpr const char* kAttributionKey = "AttributionConfig";
+
+cp::RemoteConfig* RemoteConfigOf(const cp::Component& component) {
+  return component.GetWorld().TryService<cp::RemoteConfig>();
+}
+
+}  // namespace
+
+void MyRemoteConfig::Describe(cp::Fields& fields) {
+  fields.Add("dependencyStatus", &MyRemoteConfig::dependencyStatus);
+  fields.Add("isRemoteConfigFetched", &MyRemoteConfig::isRemoteConfigFetched);
+  fields.Static("isGotAttributionEvent", &isGotAttributionEvent);
+  fields.Static("isHomeScreen", &isHomeScreen);
+  fields.Static("isInitAttributionSuccess", &isInitAttributionSuccess);
+  fields.Static("isFetchingFirstTime", &isFetchingFirstTime);
+}
+
+// The singleton never points at a component that is gone.
+MyRemoteConfig::~MyRemoteConfig() {
+  OnDestroyed();
+}
+
+void MyRemoteConfig::OnDestroyed() {
+  if (myRCInstance == this) myRCInstance = nullptr;
+}
+
+void MyRemoteConfig::OnCreate() {
+  if (myRCInstance != nullptr && myRCInstance != this) {
+    GetWorld().Destroy(GetObject());
+    return;
+  }
+  myRCInstance = this;
+  GetWorld().MarkSurvivesLoads(GetObject());
+}
+
+// Once per app run, and only once the attribution service runs: check, fetch, ask for the banner.
+void MyRemoteConfig::OnFirstFrame() {
+  if (!isInitAttributionSuccess || !isFetchingFirstTime) return;
+  cp::RemoteConfig* remote = RemoteConfigOf(*this);
+  if (remote == nullptr) return;
+  remote->CheckDependencies(
+      [self = cp::Ref<MyRemoteConfig>(this, GetObject().LifetimeToken())](cp::DependencyStatus status) {
+        if (self) self->DependencyChecked(status);
+      });
+}
+
+void MyRemoteConfig::DependencyChecked(cp::DependencyStatus status) {
+  dependencyStatus = int(status);
+  if (status != cp::DependencyStatus::Available) {
+    cp::Log::Error("Could not resolve all analytics and remote configuration dependencies: " +
+                   std::string(cp::DependencyStatusName(status)));
+    return;
+  }
+  InitializeRemoteConfig();
+  FetchDataAsync();
+  cp::BannerSize banner = cp::BannerSize::Smart();
+  banner.adaptive = true;
+  LoadBannerAd(GetWorld(), banner, cp::BannerPosition::Bottom);
+  isFetchingFirstTime = false;
+}
+
+void MyRemoteConfig::InitializeRemoteConfig() {
+  cp::Log::Info("Remote config ready!");
+}
+
+std::shared_future<void> MyRemoteConfig::FetchDataAsync() {
+  cp::Log::Info("Fetching data...");
+  auto done = std::make_shared<std::promise<void>>();
+  std::shared_future<void> operation = done->get_future().share();
+  cp::RemoteConfig* remote = RemoteConfigOf(*this);
+  if (remote == nullptr) return operation;
+  remote->Fetch(std::chrono::seconds(0), [self = cp::Ref<MyRemoteConfig>(this, GetObject().LifetimeToken()),
+                                          done](cp::TaskOutcome outcome) {
+    if (self) self->FetchComplete(outcome);
+    done->set_value();
+  });
+  return operation;
+}
+
+void MyRemoteConfig::FetchRemoteConfig() {
+  FetchDataAsync();
+}
+
+void MyRemoteConfig::ShowData() {
+  if (cp::RemoteConfig* remote = RemoteConfigOf(*this)) cp::Log::Info(remote->GetValue(kInterstitialKey));
+}
+
+void MyRemoteConfig::FetchComplete(cp::TaskOutcome fetchTask) {
+  switch (fetchTask) {
+    case cp::TaskOutcome::Cancelled:
+      cp::Log::Info("Fetch canceled.");
+      break;
+    case cp::TaskOutcome::Failed:
+      cp::Log::Info("Fetch encountered an error.");
+      break;
+    case cp::TaskOutcome::Completed:
+      cp::Log::Info("Fetch completed successfully!");
+      isRemoteConfigFetched = true;
+      break;
+  }
+  cp::RemoteConfig* remote = RemoteConfigOf(*this);
+  if (remote == nullptr) return;
+  const cp::ConfigInfo info = remote->Info();
+  switch (info.lastFetchStatus) {
+    case cp::LastFetchStatus::Success:
+      // Nothing waits for the activation: the read step takes whatever is in force on its frame.
+      remote->Activate([fetchTime = info.fetchTime](bool) {
+        cp::Log::Info("Remote data loaded and ready (last fetch time " + cp::FormatDateTime(fetchTime) +
+                      ").");
+      });
+      break;
+    case cp::LastFetchStatus::Failure:
+      if (info.failureReason == cp::FetchFailureReason::Throttled) {
+        cp::Log::Info("Fetch throttled until " + cp::FormatDateTime(info.throttledEndTime));
+      } else if (info.failureReason == cp::FetchFailureReason::Error) {
+        cp::Log::Info("Fetch failed for unknown reason");
+      }
+      break;
+    case cp::LastFetchStatus::Pending:
+      cp::Log::Info("Latest Fetch call still pending.");
+      break;
+  }
+}
+
+void MyRemoteConfig::OnFrame() {
+  if (isRemoteConfigFetched && ReadRemoteValues()) isRemoteConfigFetched = false;
+}
+
+void MyRemoteConfig::GetAttributionEventFromRemoteConfig() {
+  ReadRemoteValues();
+}
+
+bool MyRemoteConfig::ReadRemoteValues() {
+  cp::RemoteConfig* remote = RemoteConfigOf(*this);
+  if (remote == nullptr) return false;
+  cp::JsonResult<InterstitialConfig> pacing =
+      cp::JsonReader::Read<InterstitialConfig>(remote->GetValue(kInterstitialKey));
+  if (!pacing) {
+    ReportRejected(kInterstitialKey, pacing.error);
+    return false;
+  }
+  myIC = *pacing.value;
+  cp::JsonResult<std::vector<EventConfig>> rules =
+      JsonHelper::GetArray<EventConfig>(remote->GetValue(kAttributionKey));
+  if (!rules) {
+    ReportRejected(kAttributionKey, rules.error);
+    return false;
+  }
+  AttributionRules::ReportUnreadable(*rules.value);
+  eventConfigs = std::move(*rules.value);
+  lastRejection.clear();
+  isGotAttributionEvent = true;
+  isHomeScreen = true;
+  return true;
+}
+
+void MyRemoteConfig::ReportRejected(const std::string& key, const std::string& reason) {
+  std::string line = "Remote value \"" + key + "\" rejected: " + reason;
+  if (line == lastRejection) return;
+  cp::Log::Error(line);
+  lastRejection = std::move(line);
+}
+
+}  // namespace catpack

@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "ServicesFixture.h"
+
+namespace catpack::testing {
+namespace {
+
+cp::HeadlessOptions WithRemote(std::string interstitial, std::string attribution) {
+  cp::HeadlessOptions options;
+  options.remote.values = cp::RemoteValues{{"InterstitialConfig", std::move(interstitial)},
+                                           {"AttributionConfig", std::move(attribution)}};
+  return options;
+}
+
+const char* kRules = R"([{"eventName": "rv_show", "paramName": "count", "paramValue": "1",
+                          "comparisonMethod": "=", "eventToken": "tok1", "attributionEventName": "first rv"}])";
+
+class StartupTest : public ServicesTest {
+ protected:
+  StartupTest()
+      : ServicesTest(WithRemote(R"({"is_first_show_game": 3, "is_show_after_game": 2,
+                                              "time_interval": 60, "extra": 1})",
+                                kRules)) {}
+};
+
+TEST_F(StartupTest, ValuesComeIntoForceOnTheFrameAfterTheFetchAndNothingIsCountedBefore) {
+  AddServices();
+  Frames(1);  // first frame: the dependency check starts
+  MyRemoteConfig::rv_show();
+  Frames(1);  // the check's answer: the fetch starts and the banner is asked for
+  EXPECT_FALSE(MyRemoteConfig::isFetchingFirstTime);
+  EXPECT_FALSE(MyRemoteConfig::isGotAttributionEvent);
+  EXPECT_EQ(GameSettings::rv_show_count, 0) << "events before the values are in force are not counted";
+  EXPECT_EQ(GameSettings::bn_request_count, 0) << "the start-up banner request comes before the gate opens";
+  Frames(1);  // the fetch's answer, activation, and the read step on this frame's tick
+  ASSERT_TRUE(MyRemoteConfig::isGotAttributionEvent);
+  EXPECT_TRUE(MyRemoteConfig::isHomeScreen);
+  EXPECT_EQ(MyRemoteConfig::myIC.is_first_show_game, 3);
+  EXPECT_EQ(MyRemoteConfig::myIC.is_show_after_game, 2);
+  EXPECT_EQ(MyRemoteConfig::myIC.time_interval, 60);
+  ASSERT_TRUE(MyRemoteConfig::eventConfigs.has_value());
+  ASSERT_EQ(MyRemoteConfig::eventConfigs->size(), 1u);
+  EXPECT_EQ((*MyRemoteConfig::eventConfigs)[0].attributionEventName, "first rv");
+  EXPECT_FALSE(world.Find("Services")->Get<MyRemoteConfig>()->isRemoteConfigFetched);
+  for (const auto& event : Events())
+    if (event.name != "ad_impression") ADD_FAILURE() << event.name << " was reported before the gate opened";
+  Frames(1);
+  EXPECT_EQ(lines, (std::vector<std::string>{
+                       "Remote config ready!", "Fetching data...", "Fetch completed successfully!",
+                       "Remote data loaded and ready (last fetch time 2024-01-01 00:00:00)."}));
+  EXPECT_EQ(platform.remoteConfig.FetchCalls(), 1);
+  EXPECT_TRUE(platform.ads.Initialized());
+  MyRemoteConfig::rv_show();
+  EXPECT_EQ(Tokens(), std::vector<std::string>{"tok1"});
+}
+
+TEST_F(StartupTest, TheBannerIsTheAdaptiveSmartSizeAtTheBottom) {
+  UseFakeAds();
+  AddServices();
+  Frames(3);
+  ASSERT_EQ(fakeAds.bannerLoads.size(), 1u);
+  cp::BannerSize expected = cp::BannerSize::Smart();
+  expected.adaptive = true;
+  EXPECT_EQ(fakeAds.bannerLoads[0].first, expected);
+  EXPECT_EQ(fakeAds.bannerLoads[0].second, cp::BannerPosition::Bottom);
+}
+
+TEST_F(StartupTest, ASecondCopyDestroysItselfAndTheFirstKeepsItsState) {
+  cp::Object& first = AddServices();
+  Frames(3);
+  const cp::Ref<cp::Object> second = AddServices("Services copy").Handle();
+  Frames(1);
+  EXPECT_EQ(MyRemoteConfig::myRCInstance, first.Get<MyRemoteConfig>());
+  EXPECT_FALSE(second.Alive());
+  EXPECT_EQ(world.Find("Services copy"), nullptr);
+  EXPECT_EQ(platform.remoteConfig.FetchCalls(), 1);
+  EXPECT_EQ(platform.attribution.StartCalls(), 1);
+}
+
+TEST_F(StartupTest, WithoutTheAttributionServiceStartedNothingStarts) {
+  cp::Object& object = world.NewObject("Services");
+  object.Add<MyRemoteConfig>();
+  object.Add<catpack::Setup>();
+  Frames(5);
+  EXPECT_EQ(platform.remoteConfig.FetchCalls(), 0);
+  EXPECT_FALSE(MyRemoteConfig::isGotAttributionEvent);
+  EXPECT_TRUE(MyRemoteConfig::isFetchingFirstTime);
+  EXPECT_FALSE(platform.ads.Initialized());
+  EXPECT_EQ(MyRemoteConfig::myIC.is_first_show_game, 0);
+}
+
+class FailedAttributionStartTest : public ServicesTest {
+ protected:
+  FailedAttributionStartTest()
+      : ServicesTest([] {
+          cp::HeadlessOptions options = WithRemote("{}", "[]");
+          options.attributionStarts = false;
+          return options;
+        }()) {}
+};
+
+TEST_F(FailedAttributionStartTest, AStartThatFailedKeepsEveryStartUpWaiting) {
+  AddServices();
+  Frames(5);
+  EXPECT_EQ(platform.attribution.StartCalls(), 1);
+  EXPECT_FALSE(MyRemoteConfig::isInitAttributionSuccess);
+  EXPECT_EQ(platform.remoteConfig.FetchCalls(), 0);
+  EXPECT_FALSE(platform.ads.Initialized());
+}
+
+class DependencyMissingTest : public ServicesTest {
+ protected:
+  DependencyMissingTest()
+      : ServicesTest([] {
+          cp::HeadlessOptions options = WithRemote("{}", "[]");
+          options.remote.dependencyStatus = cp::DependencyStatus::UnavailableMissing;
+          return options;
+        }()) {}
+};
+
+TEST_F(DependencyMissingTest, StopsWithAnErrorLineButTheAdsStillStart) {
+  AddServices();
+  Frames(5);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_TRUE(errors[0].ends_with("UnavailableMissing")) << errors[0];
+  EXPECT_EQ(world.Find("Services")->Get<MyRemoteConfig>()->dependencyStatus, 3);
+  EXPECT_TRUE(MyRemoteConfig::isFetchingFirstTime);
+  EXPECT_EQ(platform.remoteConfig.FetchCalls(), 0);
+  EXPECT_TRUE(platform.ads.Initialized());
+}
+
+struct FetchCase {
+  const char* name;
+  bool values;
+  cp::TaskOutcome outcome;
+  std::vector<std::string> lines;
+};
+
+class FetchOutcomeTest : public ServicesTest, public ::testing::WithParamInterface<FetchCase> {
+ protected:
+  FetchOutcomeTest()
+      : ServicesTest([] {
+          cp::HeadlessOptions options;
+          if (GetParam().values) options.remote.values = cp::RemoteValues{{"InterstitialConfig", "{}"}};
+          options.remote.fetchOutcome = GetParam().outcome;
+          return options;
+        }()) {}
+};
+
+TEST_P(FetchOutcomeTest, LogsTheOutcomeAndTheLastFetchStatusAndKeepsTheGateClosed) {
+  AddServices();
+  Frames(6);
+  EXPECT_EQ(lines, GetParam().lines);
+  EXPECT_FALSE(MyRemoteConfig::isGotAttributionEvent);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outcomes, FetchOutcomeTest,
+    ::testing::Values(FetchCase{"Failed",
+                                false,
+                                cp::TaskOutcome::Failed,
+                                {"Remote config ready!", "Fetching data...", "Fetch encountered an error.",
+                                 "Fetch failed for unknown reason"}},
+                      FetchCase{"Cancelled",
+                                true,
+                                cp::TaskOutcome::Cancelled,
+                                {"Remote config ready!", "Fetching data...", "Fetch canceled."}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class RejectedValueTest : public ServicesTest {
+ protected:
+  RejectedValueTest() : ServicesTest(WithRemote(R"({"is_first_show_game": 4})", R"([{"eventName": 5}])")) {}
+};
+
+TEST_F(RejectedValueTest, IsTriedAgainEveryFrameWithThePacingRecordAlreadyReplaced) {
+  AddServices();
+  Frames(3);
+  EXPECT_EQ(MyRemoteConfig::myIC.is_first_show_game, 4)
+      << "the first value was read before the second failed";
+  EXPECT_FALSE(MyRemoteConfig::isGotAttributionEvent);
+  EXPECT_FALSE(MyRemoteConfig::isHomeScreen);
+  EXPECT_FALSE(MyRemoteConfig::eventConfigs.has_value());
+  MyRemoteConfig::myIC = {};
+  Frames(1);
+  EXPECT_EQ(MyRemoteConfig::myIC.is_first_show_game, 4) << "the read step ran again on the next frame";
+  EXPECT_TRUE(world.Find("Services")->Get<MyRemoteConfig>()->isRemoteConfigFetched);
+  Frames(10);
+  ASSERT_EQ(errors.size(), 1u) << "the same rejection is logged once";
+  EXPECT_NE(errors[0].find("AttributionConfig"), std::string::npos) << errors[0];
+  EXPECT_NE(errors[0].find("eventName"), std::string::npos) << errors[0];
+}
+
+}  // namespace
+}  // namespace catpack::testing

@@ -1,0 +1,155 @@
+// Revive, game over and the buttons that leave the run.
+#include "game/player/PlayerManager.h"
+#include "game/session/GameSettings.h"
+#include "game/ui/PanelAudio.h"
+#include "platform/core/Object.h"
+#include "platform/core/World.h"
+#include "platform/services/AdMediation.h"
+#include "platform/ui/Button.h"
+#include "services/ads/InterstitialPacing.h"
+#include "services/analytics/MyRemoteConfig.h"
+
+namespace catpack {
+namespace {
+
+constexpr int kHomeScene = 0;
+constexpr int kRunScene = 1;
+constexpr float kRunBackgroundSpeed = 10;
+
+void SetActive(cp::Object* object, bool active) {
+  if (object) object->SetActive(active);
+}
+
+void SetInteractable(cp::Button* button, bool interactable) {
+  if (button) button->interactable = interactable;
+}
+
+// Music stops with the world while a panel covers the run; the music source ignores the global pause, so it
+// is paused on its own.
+void PauseAllAudio(cp::World& world) {
+  SetGlobalAudioPause(world, true);
+  PauseMusicSource();
+}
+
+}  // namespace
+
+cp::Routine GameSettings::DisplayRevivePanel() {
+  co_await cp::WaitGameSeconds(1);
+  SetActive(revivePanel, true);
+  // The button is settled once, now: a video that turns up later does not enable it.
+  if (is_rv_available) {
+    CheckConnection(1);
+  } else if (isCheckingRVads) {
+    SetInteractable(reviveBtn, false);
+    MyRemoteConfig::rv_not_ready();
+    isCheckingRVads = false;
+  }
+  PauseAllAudio(GetWorld());
+  currentSpeed = 0;
+  bgSpeed = 0;
+  MyRemoteConfig::revive_screen();
+}
+
+void GameSettings::rv_ads(int result) {
+  if (!isCheckingRVads) return;
+  const bool reachable = result == 0;
+  SetInteractable(reviveBtn, reachable);
+  if (reachable)
+    MyRemoteConfig::rv_ready();
+  else
+    MyRemoteConfig::rv_not_ready();
+  isCheckingRVads = false;
+}
+
+void GameSettings::ReviveBtn() {
+  if (!rv_flag) return;
+  // The revive is granted on the press; it does not wait for the video to finish.
+  if (is_rv_available) {
+    if (auto* ads = GetWorld().TryService<cp::AdMediation>()) ads->ShowRewardedVideo();
+    StartRoutine(PauseGameAfterRewarded());
+    PlayButtonSound();
+    SetActive(revivePanel, false);
+    maxSpeed = previousMaxSpeed;
+    currentSpeed = previousSpeed;
+    bgSpeed = kRunBackgroundSpeed;
+    isPlaying = true;
+    isGameover = true;  // the run's one revive is used: the next empty pack ends the run
+    isPausing = false;
+    isReviving = false;
+    countdownNumber = 6;
+    SetGlobalAudioPause(GetWorld(), false);
+    if (playerManager) {
+      playerManager->ReviveCat();
+      SetActive(playerManager->shadow, true);
+    }
+    isReviveBtnClicked = true;
+    isUsingReviveInGameBefore = true;
+    PlayMusic();
+  }
+  rv_flag = false;
+}
+
+cp::Routine GameSettings::PauseGameAfterRewarded() {
+  cp::World& world = GetWorld();
+  SetActive(pausePanel, true);
+  world.clock.timeScale = 0;
+  co_await cp::WaitRealSeconds(0.75f);
+  world.clock.timeScale = 1;
+  SetActive(pausePanel, false);
+}
+
+cp::Routine GameSettings::DisplayGameoverPanel() {
+  // Started every frame once the run is over; the flags below make the once-per-run parts happen once.
+  co_await cp::WaitGameSeconds(0.5f);
+  GameOverPacingStep(*this);
+  co_await cp::WaitGameSeconds(1);
+  bgSpeed = 0;
+  currentSpeed = 0;
+  SetActive(gameoverPanel, true);
+  SetActive(revivePanel, false);
+  PauseAllAudio(GetWorld());
+  if (gameEnd_flag) {
+    MyRemoteConfig::gameover_screen();
+    MyRemoteConfig::game_end_count();
+    MyRemoteConfig::game_end_revive();
+    MyRemoteConfig::game_end_currency_earned();
+    MyRemoteConfig::game_end_total_play_time();
+    gameEnd_flag = false;
+  }
+}
+
+void GameSettings::HomeBtn() {
+  PlayButtonSound();
+  SetGlobalAudioPause(GetWorld(), false);
+  GetWorld().LoadScene(kHomeScene);
+  MyRemoteConfig::isHomeScreen = true;
+}
+
+void GameSettings::PlayAgainBtn() {
+  PlayButtonSound();
+  GetWorld().LoadScene(kRunScene);
+  SetGlobalAudioPause(GetWorld(), false);
+  bgSpeed = kRunBackgroundSpeed;
+  numberOfSession += 1;
+  MyRemoteConfig::game_start_gameover();
+  MyRemoteConfig::isHomeScreen = true;
+  PlayMusic();
+}
+
+void GameSettings::GoHomeInSettingScreen() {
+  PlayButtonSound();
+  PauseScreenPacingStep(*this);
+  StartRoutine(BackHome());
+}
+
+cp::Routine GameSettings::BackHome() {
+  // Half a second of real time lets an interstitial that was just asked for come up before the scene goes.
+  co_await cp::WaitRealSeconds(BackHomeWaitsForInterstitial() ? 0.5f : 0.0f);
+  cp::World& world = GetWorld();
+  world.clock.timeScale = 1;
+  SetGlobalAudioPause(world, false);
+  world.LoadScene(kHomeScene);
+  MyRemoteConfig::isHomeScreen = true;
+}
+
+}  // namespace catpack

@@ -1,0 +1,45 @@
+#include "game/session/HomeScene.h"
+
+#include "game/session/GameSettings.h"
+#include "game/ui/PanelAudio.h"
+#include "platform/content/Fields.h"
+#include "platform/core/World.h"
+#include "services/analytics/MyRemoteConfig.h"
+
+namespace catpack {
+namespace {
+constexpr int kRunScene = 1;
+}
+
+void HomeScene::Describe(cp::Fields& fields) {
+  fields.Method("PlayButton", &HomeScene::PlayButton);
+}
+
+void HomeScene::OnCreate() {
+  GetWorld().clock.targetFrameRate = 60;
+}
+
+void HomeScene::OnFirstFrame() {
+  GameSettings::bgSpeed = 10;
+  PlayMusic();
+}
+
+void HomeScene::OnFrame() {
+  if (GameSettings::isFirstISShowed) GameSettings::timeInterval += GetWorld().clock.delta;
+  // The flag is raised by every way back here; clearing it reports one arrival once.
+  if (MyRemoteConfig::isHomeScreen) {
+    MyRemoteConfig::home_screen();
+    MyRemoteConfig::isHomeScreen = false;
+  }
+}
+
+void HomeScene::PlayButton() {
+  PlayButtonSound();
+  GetWorld().LoadScene(kRunScene);
+  // A pause panel may have left the game frozen on the way here.
+  GetWorld().clock.timeScale = 1;
+  GameSettings::numberOfSession += 1;
+  MyRemoteConfig::game_start_home();
+}
+
+}  // namespace catpack

@@ -1,0 +1,39 @@
+#include "game/ui/Settings.h"
+
+#include "game/session/GameSettings.h"
+#include "game/ui/PanelAudio.h"
+#include "platform/content/Fields.h"
+#include "platform/core/Log.h"
+#include "platform/core/Object.h"
+#include "platform/core/World.h"
+#include "services/analytics/MyRemoteConfig.h"
+
+namespace catpack {
+namespace {
+constexpr int kHomeScene = 0;
+}
+
+void Settings::Describe(cp::Fields& fields) {
+  DescribePanel(fields);
+  fields.Method("HomeBtn", &Settings::HomeBtn);
+}
+
+void Settings::OnCreate() {
+  LookUpButtons();
+  if (cp::Object* hub = GetWorld().Find("GameSettings")) gameSettings = hub->Get<GameSettings>();
+  if (!gameSettings) cp::Log::Error(GetObject().name + "/Settings: no object \"GameSettings\"");
+  InitialiseHaptics();
+}
+
+void Settings::SetPausing(bool pausing) {
+  if (gameSettings) gameSettings->isPausing = pausing;
+}
+
+void Settings::HomeBtn() {
+  PlayButtonSound();
+  SetGlobalAudioPause(GetWorld(), false);
+  GetWorld().LoadScene(kHomeScene);
+  MyRemoteConfig::isHomeScreen = true;
+}
+
+}  // namespace catpack

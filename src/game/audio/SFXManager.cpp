@@ -1,0 +1,37 @@
+#include "game/audio/SFXManager.h"
+
+#include "game/audio/SingleInstance.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/content/Fields.h"
+
+namespace catpack {
+
+void SFXManager::Describe(cp::Fields& fields) {
+  fields.Add("Audio", &SFXManager::Audio);
+  fields.Add("button", &SFXManager::button);
+  fields.Add("bomb", &SFXManager::bomb);
+  fields.Add("coin", &SFXManager::coin);
+  fields.Add("catDie", &SFXManager::catDie);
+  fields.Add("catRescue", &SFXManager::catRescue);
+  fields.Add("sfxToggle", &SFXManager::sfxToggle);
+  fields.Static("sfxInstance", &sfxInstance);
+}
+
+void SFXManager::OnCreate() {
+  RegisterSingleInstance(*this, sfxInstance);
+}
+
+void SFXManager::OnFirstFrame() {
+  if (sfxInstance == this && Audio) Audio->ignoreGlobalPause = true;
+}
+
+SFXManager::~SFXManager() {
+  ReleaseSingleInstance(*this, sfxInstance);
+}
+
+void SFXManager::PlaySFX(const std::string& audioClip, float volumeScale) {
+  SFXManager& live = *sfxInstance;
+  if (live.sfxToggle && live.Audio) live.Audio->PlayOneShot(audioClip, volumeScale);
+}
+
+}  // namespace catpack

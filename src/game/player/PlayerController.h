@@ -7,11 +7,13 @@
 
 namespace cp {
 class BoxCollider;
+class Collider;
 class Fields;
 class Object;
 class RigidBody;
 class SkeletonAnimation;
 class TrackEntry;
+struct Touch;
 }  // namespace cp
 
 namespace catpack {
@@ -65,6 +67,12 @@ class PlayerController : public cp::Component {
   cp::Routine Jumping();
   cp::Routine DestroyCats();
   cp::Routine AppearThenRun();
+
+ private:
+  void CheckGround();
+  void HandleTouch(const cp::Touch& touch);
+  void RunForward();
+  void SetColliderShape(cp::Vec2 offset, cp::Vec2 size);
 };
 
 }  // namespace catpack

@@ -1,7 +1,9 @@
 #pragma once
+#include <cstddef>
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/Math.h"
 #include "platform/core/Routine.h"
 
 namespace cp {
@@ -18,6 +20,17 @@ class PlayerController;
 // destruction, the shadow, the formation, spawns and the revive.
 class PlayerManager : public cp::Component {
  public:
+  // The lead's place and pace, and each follower's step back from the cat in front.
+  static constexpr float kLeadX = -8;
+  static constexpr float kLeadSpeed = 3;
+  static constexpr float kPlaceSpacing = 0.75f;
+  static constexpr float kSpeedStep = 0.3f;
+  // A cat below this height fell into a hole; one left of this x was left behind.
+  static constexpr float kLostBelowY = -12;
+  static constexpr float kLostLeftOfX = -21;
+  static inline const cp::Vec3 kRevivePosition{-6, 2.5f, 0};
+  static constexpr float kReviveImmunitySeconds = 1.5f;
+
   static void Describe(cp::Fields& fields);
 
   std::vector<const cp::Template*> catTemplates;
@@ -30,11 +43,28 @@ class PlayerManager : public cp::Component {
   void OnCreate() override;
   void OnFrame() override;
 
+  // Started as routines of other objects (the cat that caught a fish, a container): the added cats come
+  // after `delayTimeToSpawn`, unless that object is gone by then.
   cp::Routine SpawnOneCat();
   cp::Routine SpawnTwoCats();
   cp::Routine SpawnThreeCats();
   void ReviveCat();
   cp::Routine IsRevied();
+
+  // Every follower's jump delay, place and pace from the cat in front.
+  void DeriveChain();
+
+ private:
+  cp::Routine SpawnCats(int count);
+  const cp::Template* ChooseTemplate();
+  cp::Object* AddCat(cp::Vec3 position);
+  void DropLostCats();
+  void ResetLead();
+  void PlaceShadow();
+  void DestroyDeadCats();
+  void RepeatLeadJump();
+
+  std::size_t destroyedCount = 0;  // entries of cloneListToDestroy already destroyed
 };
 
 }  // namespace catpack

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 
 #include "platform/core/Component.h"
@@ -120,6 +121,17 @@ class GameSettings : public cp::Component {
   void HomeBtn();
   void PlayAgainBtn();
   void GoHomeInSettingScreen();
+
+ private:
+  std::size_t CatCount() const;
+  void AdvanceDistance(float delta);
+  void ApplySpeedRamp();
+  void RaiseSpeed();
+  void OpenReviveCountdown();
+  void RunCountdown(float delta);
+  void EndRun();
+  void HidePack();
+  void ClampHitCounters();
 };
 
 }  // namespace catpack

@@ -1,5 +1,8 @@
 #include "game/GameComponents.h"
 
+#include "game/audio/AudioComponents.h"
+#include "game/player/PlayerComponents.h"
+#include "game/session/SessionComponents.h"
 #include "game/tutorial/TutorialComponents.h"
 #include "game/ui/FlowComponents.h"
 #include "services/ServicesComponents.h"
@@ -8,8 +11,11 @@ namespace catpack {
 
 void RegisterGameComponents() {
   // One line per area: its Register<Area>Components().
+  RegisterAudioComponents();
   RegisterFlowComponents();
+  RegisterPlayerComponents();
   RegisterServicesComponents();
+  RegisterSessionComponents();
   RegisterTutorialComponents();
 }
 

@@ -1,6 +1,7 @@
 #include "game/GameComponents.h"
 
 #include "game/audio/AudioComponents.h"
+#include "game/course/CourseComponents.h"
 #include "game/player/PlayerComponents.h"
 #include "game/session/SessionComponents.h"
 #include "game/tutorial/TutorialComponents.h"
@@ -12,6 +13,7 @@ namespace catpack {
 void RegisterGameComponents() {
   // One line per area: its Register<Area>Components().
   RegisterAudioComponents();
+  RegisterCourseComponents();
   RegisterFlowComponents();
   RegisterPlayerComponents();
   RegisterServicesComponents();

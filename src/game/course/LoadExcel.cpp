@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/course/CSVReader.h"
+#include "platform/content/Fields.h"
 #include "platform/core/Log.h"
 
 namespace catpack {
@@ -62,6 +63,10 @@ std::optional<std::array<int32_t, 18>> RowValues(const CsvRow& row, size_t rowIn
 }
 
 }  // namespace
+
+void LoadExcel::Describe(cp::Fields& f) {
+  f.Method("LoadLevelData", &LoadExcel::LoadLevelData);
+}
 
 void LoadExcel::LoadLevelData() {
   levelDatabase.clear();

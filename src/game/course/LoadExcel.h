@@ -6,6 +6,10 @@
 #include "game/course/LevelConfig.h"
 #include "platform/core/Component.h"
 
+namespace cp {
+class Fields;
+}
+
 namespace catpack {
 
 // Holds the level table read from the "LevelData" text resource, one record per data row.
@@ -15,6 +19,9 @@ class LoadExcel : public cp::Component {
   static constexpr std::array<const char*, 18> kColumns = {
       "id",         "coin",   "fish",   "ground",  "hole",    "bighole", "bomb",        "drone", "onescooter",
       "twoscooter", "catbox", "catbin", "catcage", "barrier", "tube",    "scaffolding", "crane", "longcrane"};
+
+  // The table's load is offered as an editor action; the blank record has no editable fields.
+  static void Describe(cp::Fields& fields);
 
   LevelConfig blankLevelConfig = LevelConfig::Empty();
   std::vector<LevelConfig> levelDatabase;

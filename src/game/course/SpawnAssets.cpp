@@ -1,0 +1,34 @@
+#include "game/course/SpawnAssets.h"
+
+#include "platform/content/Fields.h"
+#include "platform/core/Log.h"
+#include "platform/core/Template.h"
+#include "platform/core/World.h"
+
+namespace catpack {
+
+void SpawnAssets::Describe(cp::Fields& f) {
+  f.Add("listAssets", &SpawnAssets::listAssets);
+}
+
+void SpawnAssets::OnCreate() {
+  Spawn();
+}
+
+void SpawnAssets::SpawnAfterRandomSeconds() {
+  Invoke(&SpawnAssets::Spawn, GetWorld().random.Range(kMinDelay, kMaxDelay));
+}
+
+void SpawnAssets::Spawn() {
+  cp::World& world = GetWorld();
+  if (listAssets.empty()) {
+    cp::Log::Error(GetObject().name + "/SpawnAssets.listAssets: empty, no decoration to spawn");
+    return;
+  }
+  const cp::Template* chosen = listAssets[std::size_t(world.random.Range(0, int(listAssets.size())))];
+  if (!chosen) return;
+  cp::Object& decoration = world.Instantiate(*chosen, GetObject().Position());
+  decoration.localRotation = GetObject().Rotation();
+}
+
+}  // namespace catpack

@@ -1,6 +1,7 @@
 #include "game/GameHarness.h"
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "game/GameComponents.h"
 #include "game/GameLayers.h"
@@ -18,6 +19,21 @@ std::filesystem::path AssetRoot(const std::filesystem::path& given) {
 
 }  // namespace
 
+void LoadClips(cp::AudioLibrary& clips) {
+  const auto text = cp::Resources::File("audio/clips.json");
+  if (!text) return;  // a test asset folder without sounds
+  const auto document = nlohmann::json::parse(*text, nullptr, false);
+  const std::string file = (cp::Resources::Root() / "audio/clips.json").string();
+  if (!document.is_object() || !document.contains("clips") || !document["clips"].is_array())
+    throw cp::ContentError(file + ": expected {\"clips\": [...]}");
+  for (const auto& clip : document["clips"]) {
+    if (!clip.is_object() || !clip.contains("name") || !clip["name"].is_string() ||
+        !clip.value("seconds", nlohmann::json(0)).is_number())
+      throw cp::ContentError(file + ": clips: each clip is {\"name\": text, \"seconds\": number}");
+    clips.Add({clip["name"].get<std::string>(), clip.value("seconds", 0.0f)});
+  }
+}
+
 GameHarness::GameHarness() : GameHarness(Options{}) {}
 
 GameHarness::GameHarness(Options options)
@@ -25,6 +41,7 @@ GameHarness::GameHarness(Options options)
   cp::RegisterPlatformComponents();
   RegisterGameComponents();
   world.random.Seed(options.seed);
+  LoadClips(platform.clips);
   SetUpGameLayers(platform.physics);
   world.SetSceneBuilder(content.Scenes({"home", "run"}));
 }

@@ -7,7 +7,14 @@
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/input/Screen.h"
 
+namespace cp {
+class AudioLibrary;
+}
+
 namespace catpack {
+
+// Adds the clips content may name (assets/audio/clips.json) to the library. Throws cp::ContentError.
+void LoadClips(cp::AudioLibrary& clips);
 
 // The whole game without a window, as tests and the headless runner drive it: a world, every headless
 // service, the content library on the asset folder with every component registered, and the scenes "home"

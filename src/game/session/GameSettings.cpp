@@ -11,6 +11,8 @@
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/net/ConnectivityProbe.h"
+#include "platform/services/AdMediation.h"
+#include "platform/services/Analytics.h"
 #include "platform/storage/StoredSettings.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
@@ -130,10 +132,13 @@ void GameSettings::OnFirstFrame() {
   CheckConnection(2);
 }
 
-void GameSettings::OnAppPause(bool isPaused) {}
+void GameSettings::OnAppPause(bool isPaused) {
+  GetWorld().Service<cp::AdMediation>().OnApplicationPause(isPaused);
+}
 
 void GameSettings::OnFrame() {
   const float delta = GetWorld().clock.delta;
+  is_rv_available = GetWorld().Service<cp::AdMediation>().IsRewardedVideoAvailable();
   total_play_time += delta;
   if (isFirstISShowed) timeInterval += delta;
   if (CatCount() >= 1) AdvanceDistance(delta);
@@ -242,6 +247,8 @@ void GameSettings::CheckConnection(int i) {
   });
 }
 
-void GameSettings::RemoteConfigConnection(int result) {}
+void GameSettings::RemoteConfigConnection(int result) {
+  GetWorld().Service<cp::Analytics>().SetUserProperty("connection", result == 0 ? "online" : "offline");
+}
 
 }  // namespace catpack

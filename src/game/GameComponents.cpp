@@ -2,6 +2,7 @@
 
 #include "game/audio/AudioComponents.h"
 #include "game/course/CourseComponents.h"
+#include "game/objects/ObjectComponents.h"
 #include "game/player/PlayerComponents.h"
 #include "game/session/SessionComponents.h"
 #include "game/tutorial/TutorialComponents.h"
@@ -15,6 +16,7 @@ void RegisterGameComponents() {
   RegisterAudioComponents();
   RegisterCourseComponents();
   RegisterFlowComponents();
+  RegisterObjectComponents();
   RegisterPlayerComponents();
   RegisterServicesComponents();
   RegisterSessionComponents();

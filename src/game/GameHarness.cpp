@@ -37,17 +37,32 @@ void LoadClips(cp::AudioLibrary& clips) {
 GameHarness::GameHarness() : GameHarness(Options{}) {}
 
 GameHarness::GameHarness(Options options)
-    : platform(world, options.services), content(AssetRoot(options.assets)), fps(options.fps) {
+    : platform(world, options.services),
+      content(AssetRoot(options.assets)),
+      fps(options.fps),
+      logSink(cp::Log::AddSink(
+          [this](cp::LogLevel level, std::string_view line) { log.emplace_back(level, line); })) {
   cp::RegisterPlatformComponents();
   RegisterGameComponents();
   world.random.Seed(options.seed);
   LoadClips(platform.clips);
+  const auto configFile = cp::Resources::Root() / "config" / "services.json";
+  if (std::filesystem::exists(configFile)) serviceConfig = cp::ServiceConfig::Load(configFile);
+  world.Provide(serviceConfig);
+  world.Provide(device);
   SetUpGameLayers(platform.physics);
   world.SetSceneBuilder(content.Scenes({"home", "run"}));
 }
 
 GameHarness::~GameHarness() {
   world.DestroyAll();
+  cp::Log::RemoveSink(logSink);
+}
+
+bool GameHarness::Logged(std::string_view line) const {
+  for (const auto& [level, text] : log)
+    if (text == line) return true;
+  return false;
 }
 
 void GameHarness::Start(int index) {

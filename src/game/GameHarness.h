@@ -1,11 +1,17 @@
 #pragma once
 #include <filesystem>
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/content/ContentLibrary.h"
+#include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/input/Screen.h"
+#include "platform/services/ServiceConfig.h"
+#include "services/ads/DeviceIdentifier.h"
 
 namespace cp {
 class AudioLibrary;
@@ -57,12 +63,19 @@ class GameHarness {
 
   float FrameSeconds() const { return 1.0f / float(fps); }
 
+  // Every log line written while the harness lives (instead of stderr).
+  std::vector<std::pair<cp::LogLevel, std::string>> log;
+  bool Logged(std::string_view line) const;
+
   cp::World world;
   cp::HeadlessPlatform platform;
   cp::ContentLibrary content;
+  cp::ServiceConfig serviceConfig;  // assets/config/services.json when the asset folder has one
+  DeviceIdentifier device{"headless-device"};
 
  private:
   int fps;
+  int logSink;
 };
 
 }  // namespace catpack

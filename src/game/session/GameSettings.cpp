@@ -17,6 +17,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "services/ads/AdLoadRequests.h"
+#include "services/analytics/MyRemoteConfig.h"
 
 namespace catpack {
 
@@ -127,6 +129,8 @@ void GameSettings::OnFirstFrame() {
   if (!isTutorialEnd) isTutorialPlay = false;
   isPausing = false;
   isPlaying = true;
+  LoadInterstitialAd(GetWorld());
+  MyRemoteConfig::game_start_count();
   total_play_time = 0;
   if (BGMManager::bgmInstance) BGMManager::bgmInstance->PlayBGM();
   CheckConnection(2);

@@ -105,7 +105,7 @@ void SettingsPanel::SFXButton() {
   } else {
     sfx->sfxToggle = true;
     ShowIcon(sfxButton, sfx_icon);
-    if (sfx->Audio) sfx->Audio->Play();
+    if (sfx->Audio && !sfx->Audio->clip.empty()) sfx->Audio->Play();
     PlayButtonSound();
   }
 }

@@ -35,9 +35,12 @@ class FlowFixture : public ::testing::Test {
   void SetUp() override { ResetProcessStatics(); }
   void TearDown() override { ShutDown(); }
 
-  // Continuations the scripted services posted still point into this game: run them while it exists.
+  // Ends the game. Every error line it logged is a fault of the scenes or the code. Continuations that the
+  // scripted services posted still point into this game, so they run while it exists.
   void ShutDown() {
     if (!game) return;
+    for (const auto& [level, line] : game->log)
+      if (level == cp::LogLevel::Error) ADD_FAILURE() << "logged: " << line;
     for (int round = 0; round < 8 && cp::MainThread::Instance().Drain() > 0; ++round) {
     }
     game.reset();

@@ -56,6 +56,19 @@ TEST_F(HomeSceneTest, NoHomeScreenEventBeforeTheRemoteValuesArrive) {
   EXPECT_EQ(EventCount("home_screen"), 0);
 }
 
+TEST_F(HomeSceneTest, InterstitialTimerRunsOnTheHomeScreenOnlyOnceAFirstInterstitialWasShown) {
+  StartHome();
+  game->Seconds(2);
+  EXPECT_EQ(GameSettings::timeInterval, 0);
+  GameSettings::isFirstISShowed = true;
+  GameSettings::timeInterval = 7;
+  game->Seconds(2);
+  EXPECT_NEAR(GameSettings::timeInterval, 9, 0.02f);
+  game->world.clock.timeScale = 0;  // game time, not real time
+  game->Seconds(1);
+  EXPECT_NEAR(GameSettings::timeInterval, 9, 0.02f);
+}
+
 TEST_F(HomeSceneTest, PauseHomeLeavesTheGameFrozenAndPlayStartsTheRunAtTimeScaleOne) {
   StartRun();
   game->Seconds(1);

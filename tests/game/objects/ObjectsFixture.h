@@ -88,6 +88,13 @@ class ObjectsFixture : public ::testing::Test {
     return cat;
   }
 
+  // Stand-ins that all touch what stands at `spot`.
+  std::vector<cp::Object*> Gather(cp::Vec3 spot, int count) {
+    std::vector<cp::Object*> cats;
+    for (int i = 0; i < count; ++i) cats.push_back(&StandIn({spot.x + 0.1f * float(i), spot.y, 0}));
+    return cats;
+  }
+
   static inline const cp::Vec3 kAway{60, 60, 0};
 
   // Effect one-shots heard so far, as "clip@volume".

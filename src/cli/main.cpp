@@ -2,6 +2,15 @@
 #include <cstdio>
 #include <string_view>
 
+#if CATPACK_HAS_PLAY
+#include "app/PlayCommand.h"
+#endif
+#if CATPACK_HAS_RUNNER
+#include "runner/AnalyticsCommand.h"
+#include "runner/AutoplayCommand.h"
+#include "runner/SimCommand.h"
+#endif
+
 namespace {
 
 int Usage() {
@@ -19,8 +28,17 @@ int main(int argc, char** argv) {
   if (argc < 2) return Usage();
   const std::string_view command = argv[1];
   if (command == "play") {
+#if CATPACK_HAS_PLAY
+    return catpack::PlayCommand(argc, argv);
+#else
     std::fprintf(stderr, "catpack play: the desktop window is not built yet\n");
     return 1;
+#endif
   }
+#if CATPACK_HAS_RUNNER
+  if (command == "sim") return catpack::SimCommand(argc - 2, argv + 2);
+  if (command == "autoplay") return catpack::AutoplayCommand(argc - 2, argv + 2);
+  if (command == "analytics") return catpack::AnalyticsCommand(argc - 2, argv + 2);
+#endif
   return Usage();
 }

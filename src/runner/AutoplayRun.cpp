@@ -1,0 +1,102 @@
+#include "runner/AutoplayRun.h"
+
+#include "game/GameHarness.h"
+#include "game/course/LevelGenerator.h"
+#include "game/player/PlayerManager.h"
+#include "game/session/GameSettings.h"
+#include "runner/LossTracker.h"
+
+namespace catpack {
+namespace {
+
+constexpr float kAfterLastLoss = 1.0f;  // seconds run on after the pack is gone, for its last reports
+
+LevelGenerator* FindGenerator(const std::vector<cp::Object*>& roots) {
+  for (cp::Object* root : roots)
+    if (auto* generator = root->GetInChildren<LevelGenerator>()) return generator;
+  return nullptr;
+}
+
+}  // namespace
+
+void AutoplayRun::StartRun(GameHarness& harness) const {
+  // The home scene's managers take their places first; the run loads in the first frame.
+  harness.world.Adopt(harness.content.BuildScene(harness.world, "home"));
+  harness.world.LoadScene(1);
+}
+
+void AutoplayRun::ForcePart(GameHarness& harness) const {
+  if (options.part.empty()) return;
+  const cp::Template& part = harness.content.GetTemplate(options.part);
+  // The choice is set when the run scene is built, before its objects are created, so even the first part
+  // placed after the start part is this one.
+  harness.world.SetSceneBuilder(
+      [scenes = harness.content.Scenes({"home", "run"}), &part](cp::World& world, int index) {
+        auto roots = scenes(world, index);
+        if (auto* generator = FindGenerator(roots)) generator->templateLevelTesting = &part;
+        return roots;
+      });
+}
+
+void AutoplayRun::Collect(GameHarness& harness, Result& result) const {
+  if (auto* settings = harness.Get<GameSettings>("GameSettings")) {
+    result.distance = settings->distance;
+    result.coins = settings->coinCollected;
+    result.fish = settings->fishCollected;
+  }
+}
+
+AutoplayRun::Result AutoplayRun::Play() {
+  GameHarness::Options harnessOptions;
+  harnessOptions.seed = options.seed;
+  harnessOptions.fps = options.fps;
+  harnessOptions.assets = options.assets;
+  GameHarness harness(harnessOptions);
+  harness.platform.settings.Seed("IgnoreTutorialLevel", 1);
+  ForcePart(harness);
+  StartRun(harness);
+
+  AutoplayBot bot(options.taps, options.seed);
+  LossTracker pack;
+  Result result;
+  cp::Ref<cp::Object> partEnd;
+  const long maxFrames = long(options.maxSeconds * options.fps);
+  long framesAfterLoss = -1;
+  for (; result.frames < maxFrames; ++result.frames) {
+    switch (bot.Decide(harness.world, harness.FrameSeconds())) {
+      case AutoplayBot::Action::Down:
+        harness.TouchDown();
+        break;
+      case AutoplayBot::Action::Up:
+        harness.TouchUp();
+        break;
+      case AutoplayBot::Action::None:
+        break;
+    }
+    harness.Frames(1);
+    pack.Update(harness.world);
+    Collect(harness, result);
+    if (!options.part.empty()) {
+      auto* generator = harness.world.FindComponent<LevelGenerator>();
+      if (!partEnd && generator && generator->LevelPartsSpawned() > 0 && generator->LastEndPosition())
+        partEnd = generator->LastEndPosition()->Handle();
+      // Past the whole pack: even a cat at the left edge has run over the part.
+      if (partEnd && partEnd->Position().x < PlayerManager::kLostLeftOfX && pack.PackSize() > 0) {
+        result.partPassed = true;
+        break;
+      }
+    }
+    if (pack.EverHadCats() && pack.PackSize() == 0 && framesAfterLoss < 0) framesAfterLoss = 0;
+    if (framesAfterLoss >= 0 && ++framesAfterLoss > long(kAfterLastLoss * options.fps)) break;
+  }
+  result.timedOut = result.frames >= maxFrames;
+  result.seconds = double(result.frames) / options.fps;
+  result.peakPack = pack.PeakPack();
+  result.losses = pack.Causes();
+  if (!options.part.empty() && !result.partPassed)
+    result.problem = pack.PackSize() == 0 ? "the pack was lost" : "the part never scrolled past the pack";
+  harness.world.DestroyAll();
+  return result;
+}
+
+}  // namespace catpack

@@ -1,0 +1,51 @@
+#pragma once
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "runner/AutoplayBot.h"
+
+namespace catpack {
+
+class GameHarness;
+
+// One headless run played by the bot, from app start (tutorial skipped by the stored setting) until the
+// pack is gone or the time is up. With `part`, every level part after the start part is that one, and the
+// run ends once the first of them has scrolled past the whole pack.
+class AutoplayRun {
+ public:
+  struct Options {
+    unsigned seed = 0;
+    AutoplayBot::Taps taps = AutoplayBot::Taps::Perfect;
+    std::string part;         // a level part template to test, or empty
+    double maxSeconds = 600;  // of real time
+    int fps = 60;
+    std::filesystem::path assets;  // empty: the default asset root
+  };
+
+  struct Result {
+    float distance = 0;
+    int coins = 0;
+    int fish = 0;
+    std::size_t peakPack = 0;
+    std::vector<std::string> losses;  // why each cat left the pack, in order
+    double seconds = 0;               // real time simulated
+    long frames = 0;
+    bool timedOut = false;    // still running when the time was up
+    bool partPassed = false;  // with a part: its end went past the pack while a cat lived
+    std::string problem;      // with a part: why it was not passed
+  };
+
+  explicit AutoplayRun(Options options) : options(std::move(options)) {}
+
+  Result Play();
+
+ private:
+  void StartRun(GameHarness& harness) const;
+  void ForcePart(GameHarness& harness) const;
+  void Collect(GameHarness& harness, Result& result) const;
+
+  Options options;
+};
+
+}  // namespace catpack

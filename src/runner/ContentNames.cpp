@@ -1,0 +1,52 @@
+#include "runner/ContentNames.h"
+
+#include <algorithm>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <vector>
+
+namespace catpack {
+namespace {
+
+using nlohmann::json;
+
+using NameSet = std::set<std::string, std::less<>>;
+
+void CollectNames(const json& object, NameSet& names, NameSet& types) {
+  if (!object.is_object()) return;
+  if (auto name = object.find("name"); name != object.end() && name->is_string())
+    names.insert(name->get<std::string>());
+  if (auto components = object.find("components"); components != object.end() && components->is_array())
+    for (auto& component : *components)
+      if (component.is_object() && component.contains("type") && component["type"].is_string())
+        types.insert(component["type"].get<std::string>());
+  if (auto children = object.find("children"); children != object.end() && children->is_array())
+    for (auto& child : *children) CollectNames(child, names, types);
+}
+
+}  // namespace
+
+ContentNames::ContentNames(const std::filesystem::path& assetRoot) {
+  ScanFolder(assetRoot / "scenes");
+  ScanFolder(assetRoot / "templates");
+}
+
+void ContentNames::ScanFolder(const std::filesystem::path& folder) {
+  std::error_code error;
+  std::vector<std::filesystem::path> files;
+  for (auto& entry : std::filesystem::directory_iterator(folder, error))
+    if (entry.path().extension() == ".json") files.push_back(entry.path());
+  std::sort(files.begin(), files.end());
+  for (auto& file : files) {
+    std::ifstream in(file);
+    // A file that does not parse is reported by the content loader when it is used.
+    const json document = json::parse(in, nullptr, false);
+    if (document.is_discarded() || !document.is_object()) continue;
+    if (auto root = document.find("root"); root != document.end())
+      CollectNames(*root, objects, componentTypes);
+    if (auto list = document.find("objects"); list != document.end() && list->is_array())
+      for (auto& object : *list) CollectNames(object, objects, componentTypes);
+  }
+}
+
+}  // namespace catpack

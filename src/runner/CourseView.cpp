@@ -1,0 +1,83 @@
+#include "runner/CourseView.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "game/GameLayers.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CircleCollider.h"
+
+namespace catpack {
+namespace {
+
+bool IsHazardTag(const std::string& tag) {
+  return tag == "Bomb" || tag == "Drone" || tag == "Scooter";
+}
+
+}  // namespace
+
+std::optional<WorldBox> CourseView::BoxOf(const cp::Component& component) {
+  const cp::Object& object = component.GetObject();
+  const cp::Vec3 scale = object.LossyScale();
+  const cp::Vec3 position = object.Position();
+  if (auto* box = dynamic_cast<const cp::BoxCollider*>(&component)) {
+    const float cx = position.x + box->offset.x * scale.x, cy = position.y + box->offset.y * scale.y;
+    const float hx = std::fabs(box->size.x * scale.x) / 2, hy = std::fabs(box->size.y * scale.y) / 2;
+    return WorldBox{cx - hx, cx + hx, cy - hy, cy + hy};
+  }
+  if (auto* circle = dynamic_cast<const cp::CircleCollider*>(&component)) {
+    const float cx = position.x + circle->offset.x * scale.x, cy = position.y + circle->offset.y * scale.y;
+    const float r = circle->radius * std::max(std::fabs(scale.x), std::fabs(scale.y));
+    return WorldBox{cx - r, cx + r, cy - r, cy + r};
+  }
+  return std::nullopt;
+}
+
+void CourseView::Refresh(const cp::World& world) {
+  ground.clear();
+  hazards.clear();
+  for (auto& object : world.Objects()) {
+    if (!object->ActiveInHierarchy() || object->Destroying()) continue;
+    const bool isGround = object->layer == kGroundLayer;
+    const bool isHazard = object->layer == kHazardLayer;
+    if (!isGround && !isHazard) continue;
+    for (auto& component : object->Components()) {
+      auto* collider = dynamic_cast<const cp::Collider*>(component.get());
+      if (!collider || !collider->Enabled()) continue;
+      auto box = BoxOf(*collider);
+      if (!box) continue;
+      if (isGround && !collider->isTrigger) ground.push_back(*box);
+      if (isHazard) hazards.push_back({*box, object->tag});
+    }
+  }
+}
+
+std::optional<float> CourseView::SurfaceAt(float x, float ceiling) const {
+  std::optional<float> surface;
+  for (auto& box : ground)
+    if (box.CoversX(x) && box.top < ceiling && (!surface || box.top > *surface)) surface = box.top;
+  return surface;
+}
+
+bool CourseView::HazardAt(float x, float bottom, float top) const {
+  for (auto& hazard : hazards)
+    if (hazard.box.CoversX(x) && hazard.box.bottom <= top && hazard.box.top >= bottom) return true;
+  return false;
+}
+
+std::string CourseView::HazardTagNear(const cp::World& world, cp::Vec3 point, float radius) {
+  std::string nearest;
+  float best = radius * radius;
+  for (auto& object : world.Objects()) {
+    if (object->Destroying() || !IsHazardTag(object->tag)) continue;
+    const cp::Vec3 at = object->Position();
+    const float d2 = (at.x - point.x) * (at.x - point.x) + (at.y - point.y) * (at.y - point.y);
+    if (d2 <= best) {
+      best = d2;
+      nearest = object->tag;
+    }
+  }
+  return nearest;
+}
+
+}  // namespace catpack

@@ -1,0 +1,23 @@
+#pragma once
+#include "platform/content/ComponentRegistry.h"
+#include "runner/ContentNames.h"
+#include "runner/Scenario.h"
+
+namespace catpack {
+
+// Checks the names a scenario uses against the content: the objects of overrides, clicks and watches must be
+// objects some scene or template builds; components must be registered; fields must be editor fields of that
+// component (static ones for "Component::field"). Throws ScenarioError naming the member.
+class ScenarioCheck {
+ public:
+  static void Run(const Scenario& scenario, const ContentNames& names, const cp::ComponentRegistry& registry);
+
+ private:
+  static void CheckObject(const Scenario& scenario, const ContentNames& names, const std::string& member,
+                          const std::string& object);
+  static const cp::FieldInfo& CheckField(const Scenario& scenario, const cp::ComponentRegistry& registry,
+                                         const std::string& member, const std::string& component,
+                                         const std::string& field);
+};
+
+}  // namespace catpack

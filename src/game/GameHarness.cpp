@@ -5,6 +5,7 @@
 
 #include "game/GameComponents.h"
 #include "game/GameLayers.h"
+#include "platform/core/MainThread.h"
 #include "platform/core/Resources.h"
 #include "platform/headless/PlatformComponents.h"
 #include "platform/ui/Click.h"
@@ -56,6 +57,8 @@ GameHarness::GameHarness(Options options)
 
 GameHarness::~GameHarness() {
   world.DestroyAll();
+  // Continuations still queued by the services run now, while the services they belong to exist.
+  cp::MainThread::Instance().Drain();
   cp::Log::RemoveSink(logSink);
 }
 

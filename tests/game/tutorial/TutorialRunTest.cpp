@@ -117,6 +117,18 @@ TEST_F(TutorialRunTest, TapEndsTheFreezeJumpsTheLeadAndLocksJumpsHalfASecondLate
       << "the tap hint hides 2 s after the tap";
 }
 
+// The script does not remember freezing the game itself: any zero time scale is ended by a tap while the
+// hints exist and the panel is closed (the short freeze after a revive).
+TEST_F(TutorialRunTest, TapEndsAFreezeOfAnyOriginWhileTheHintsExist) {
+  game.Seconds(1);
+  game.world.clock.timeScale = 0;
+  game.Tap();
+  game.Frames(1);
+  EXPECT_EQ(game.world.clock.timeScale, 1.0f);
+  EXPECT_TRUE(script->tapHoldAnim->IsTriggerSet("Tapholdend") ||
+              script->tapHoldAnim->CurrentState() == "TapHoldEnd");
+}
+
 TEST_F(TutorialRunTest, SpaceKeyEndsAFreezeWithoutAJump) {
   ASSERT_TRUE(RunToFreeze());
   game.Space();
@@ -188,6 +200,11 @@ TEST_F(TutorialRunTest, ReachingTheLastCheckpointStoresItAndTheNextRunSkipsTheTu
   EXPECT_EQ(game.Find("TapHint"), nullptr) << "the hints are gone for good";
   EXPECT_EQ(game.Find("TapHoldHint"), nullptr);
   EXPECT_TRUE(GameSettings::isTutorialPlay) << "free play";
+  game.world.clock.timeScale = 0;  // e.g. the short freeze after a revive
+  game.Tap();
+  game.Frames(2);
+  EXPECT_TRUE(Frozen()) << "without the hints a tap no longer resumes the game";
+  game.world.clock.timeScale = 1;
 
   game.world.LoadScene(1);
   StartRun();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerManager.h"
@@ -65,21 +67,54 @@ JumpModel AutoplayBot::ModelOf(const cp::World& world, const PlayerController& l
   return model;
 }
 
+std::optional<JumpPlanner::Body> AutoplayBot::BodyOf(const PlayerController& lead) {
+  const auto box = CourseView::BoxOf(*lead.catCollider);
+  if (!box) return std::nullopt;
+  const float feet = lead.feetPos ? lead.feetPos->Position().y : box->bottom;
+  const float feetX = lead.feetPos ? lead.feetPos->Position().x : (box->left + box->right) / 2;
+  if (!lead.isGrounded) {
+    airBox = std::pair{box->bottom - feet, box->top - feet};
+    return std::nullopt;
+  }
+  JumpPlanner::Body body{box->left,        box->right,         feet,           feetX,
+                         lead.checkRadius, box->bottom - feet, box->top - feet};
+  body.airBottom = airBox ? airBox->first : body.groundBottom;
+  body.airTop = airBox ? airBox->second : body.groundTop;
+  return body;
+}
+
+std::optional<float> AutoplayBot::SafeHold(const JumpPlanner& planner, const JumpPlanner::Body& body,
+                                           float delay, float frameSeconds, float maxHold) const {
+  constexpr int kHolds = 5;
+  for (int i = 0; i < kHolds; ++i) {
+    const float hold = maxHold * float(i) / (kHolds - 1);
+    if (planner.Safe(body, delay, hold)) return hold;
+  }
+  return std::nullopt;
+}
+
 AutoplayBot::Action AutoplayBot::DecidePerfect(const cp::World& world, float frameSeconds) {
   const PlayerController* lead = LeadOf(world);
-  if (!lead || !lead->catCollider || !lead->isGrounded || lead->isJumping || lead->isDead)
-    return Action::None;
+  if (!lead || !lead->catCollider || lead->isDead) return Action::None;
+  const auto body = BodyOf(*lead);
+  if (!body || lead->isJumping) return Action::None;
   const JumpModel model = ModelOf(world, *lead);
   view.Refresh(world);
   const auto obstacle = FindObstacle(*lead, model.Span(model.maxHold) + 4);
-  if (!obstacle) return Action::None;
-  // Take off at the last moment that still clears it: the cat's own delay and this frame come first.
-  const float takeoff = model.speed * (2 * frameSeconds + std::fabs(lead->t)) + 0.3f;
-  if (obstacle->distance > takeoff) return Action::None;
-  const auto body = CourseView::BoxOf(*lead->catCollider);
-  const float width = body ? body->right - body->left : 1.5f;
-  return Hold(model.HoldFor(obstacle->distance + obstacle->length + width + kLandingMargin, obstacle->height,
-                            frameSeconds));
+  if (!obstacle || obstacle->distance > model.Span(model.maxHold)) return Action::None;
+  // The touch lands next frame, and the upward speed is set a frame after the cat's own delay.
+  const float delay = std::fabs(lead->t) + 2 * frameSeconds;
+  const JumpPlanner planner(view, model, 2 * frameSeconds);
+  // Wait while running on one more frame is safe and a safe jump is still there after it.
+  JumpPlanner::Body next = *body;
+  next.left += model.speed * frameSeconds;
+  next.right += model.speed * frameSeconds;
+  next.feetX += model.speed * frameSeconds;
+  const bool runSafe = planner.RunSafe(*body, frameSeconds + delay);
+  const auto later = SafeHold(planner, next, delay, frameSeconds, model.maxHold);
+  if (runSafe && later) return Action::None;
+  return Hold(SafeHold(planner, *body, delay, frameSeconds, model.maxHold).value_or(model.maxHold) +
+              frameSeconds);
 }
 
 std::optional<AutoplayBot::Obstacle> AutoplayBot::FindObstacle(const PlayerController& lead,

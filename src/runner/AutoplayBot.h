@@ -4,6 +4,7 @@
 #include "platform/core/World.h"
 #include "runner/CourseView.h"
 #include "runner/JumpModel.h"
+#include "runner/JumpPlanner.h"
 
 namespace catpack {
 
@@ -33,12 +34,18 @@ class AutoplayBot {
   Action DecidePerfect(const cp::World& world, float frameSeconds);
   Action DecideRandom(const cp::World& world, float frameSeconds);
   std::optional<Obstacle> FindObstacle(const PlayerController& lead, float lookahead) const;
+  // The lead's box around its feet; the air box is learnt from what the lead's collider does in the air.
+  std::optional<JumpPlanner::Body> BodyOf(const PlayerController& lead);
+  // The shortest hold that lands safely from `body`, if any.
+  std::optional<float> SafeHold(const JumpPlanner& planner, const JumpPlanner::Body& body, float delay,
+                                float frameSeconds, float maxHold) const;
   JumpModel ModelOf(const cp::World& world, const PlayerController& lead) const;
   Action Hold(float seconds);
 
   Taps taps;
   std::mt19937 random;
   CourseView view;
+  std::optional<std::pair<float, float>> airBox;  // bottom and top above the feet, once seen
   bool holding = false;
   float holdLeft = 0;
 };

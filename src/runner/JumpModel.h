@@ -13,6 +13,8 @@ struct JumpModel {
   float Peak(float hold) const;
   float AirTime(float hold) const;
   float Span(float hold) const { return speed * AirTime(hold); }
+  // How long a fully held jump takes to rise `height`; the whole climb when it never gets that high.
+  float RiseTime(float height) const;
   // The shortest hold whose jump spans `distance` and rises `height`; the longest hold when none does.
   float HoldFor(float distance, float height, float minHold) const;
 };

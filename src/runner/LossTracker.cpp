@@ -10,7 +10,9 @@ namespace catpack {
 
 void LossTracker::Observe(const cp::World& world, Cat& cat) const {
   if (!cat.handle) return;  // gone: keep what was seen last
-  cat.position = cat.object->Position();
+  const cp::Vec3 now = cat.object->Position();
+  cat.step = now - cat.position;
+  cat.position = now;
   auto* controller = cat.object->Get<PlayerController>();
   const bool dead = controller && controller->isDead;
   if (dead && !cat.dead) cat.killer = CourseView::HazardTagNear(world, cat.position, 4);
@@ -19,8 +21,10 @@ void LossTracker::Observe(const cp::World& world, Cat& cat) const {
 
 std::string LossTracker::CauseOf(const Cat& cat) {
   if (cat.dead) return cat.killer.empty() ? "killed" : cat.killer;
-  if (cat.position.y < PlayerManager::kLostBelowY) return "fell";
-  if (cat.position.x < PlayerManager::kLostLeftOfX) return "left behind";
+  // The pack drops a cat in the frame it crosses a limit; where it would be by then tells which.
+  const cp::Vec3 next = cat.position + cat.step;
+  if (next.y < PlayerManager::kLostBelowY) return "fell";
+  if (next.x < PlayerManager::kLostLeftOfX) return "left behind";
   return "lost";
 }
 
@@ -43,7 +47,7 @@ void LossTracker::Update(const cp::World& world) {
     const bool known =
         std::any_of(cats.begin(), cats.end(), [&](const Cat& cat) { return cat.object == object; });
     if (known) continue;
-    Cat cat{object, object->Handle()};
+    Cat cat{object, object->Handle(), object->Position()};
     Observe(world, cat);
     cats.push_back(std::move(cat));
   }

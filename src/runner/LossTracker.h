@@ -25,6 +25,7 @@ class LossTracker {
     cp::Object* object = nullptr;
     cp::Ref<cp::Object> handle;
     cp::Vec3 position;
+    cp::Vec3 step;  // how far it moved in the last frame
     bool dead = false;
     std::string killer;
   };

@@ -22,12 +22,22 @@ constexpr const char* kEndPosition = "EndPosition";
 }  // namespace
 
 void LevelGenerator::Describe(cp::Fields& f) {
-  f.Add("levelPartEasyList", &LevelGenerator::levelPartEasyList).RequireChild(kEndPosition);
-  f.Add("levelPartMediumList", &LevelGenerator::levelPartMediumList).RequireChild(kEndPosition);
-  f.Add("levelPartHardList", &LevelGenerator::levelPartHardList).RequireChild(kEndPosition);
+  // Checked when the scene is loaded; CheckContent repeats the checks for generators built in code.
+  f.Add("levelPartEasyList", &LevelGenerator::levelPartEasyList)
+      .Required()
+      .MinCount(kMinPoolSize)
+      .RequireChild(kEndPosition);
+  f.Add("levelPartMediumList", &LevelGenerator::levelPartMediumList)
+      .Required()
+      .MinCount(kMinPoolSize)
+      .RequireChild(kEndPosition);
+  f.Add("levelPartHardList", &LevelGenerator::levelPartHardList)
+      .Required()
+      .MinCount(kMinPoolSize)
+      .RequireChild(kEndPosition);
   f.Add("savedLevelPartList", &LevelGenerator::savedLevelPartList).RequireChild(kEndPosition);
-  f.Add("levelStart", &LevelGenerator::levelStart);
-  f.Add("levelTutorial", &LevelGenerator::levelTutorial);
+  f.Add("levelStart", &LevelGenerator::levelStart).Required().RequireChild(kEndPosition);
+  f.Add("levelTutorial", &LevelGenerator::levelTutorial).Required().RequireChild(kEndPosition);
   f.Add("templateLevelTesting", &LevelGenerator::templateLevelTesting).RequireChild(kEndPosition);
 }
 

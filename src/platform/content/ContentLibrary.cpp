@@ -286,6 +286,11 @@ class SpecParser {
       if (!field || field->staticAddress) Fail(path + "/" + type + "." + key, "unknown field");
       spec.fields.push_back({field, value, {}, {}, {}, {}});
     }
+    for (auto& field : spec.entry->fields.All()) {
+      if (!field.required || field.staticAddress) continue;
+      const bool given = node.contains(field.name);
+      if (!given) Fail(path + "/" + type + "." + field.name, "missing (this field is required)");
+    }
     return spec;
   }
 
@@ -298,6 +303,7 @@ class SpecParser {
   }
 
   void CheckField(const FieldInfo& info, const json& value, FieldSpec& out, const std::string& where) {
+    if (info.required && value.is_null()) Fail(where, "must name something, not null");
     if (IsPlainKind(info.kind)) {
       if (auto error = CheckPlain(info, value); !error.empty()) Fail(where, error);
       return;
@@ -315,6 +321,9 @@ class SpecParser {
         return;
       case FieldKind::List:
         if (!value.is_array()) Fail(where, std::string("expected a list, got ") + value.dump());
+        if (value.size() < info.minCount)
+          Fail(where, "needs at least " + std::to_string(info.minCount) + " entries, has " +
+                          std::to_string(value.size()));
         for (std::size_t i = 0; i < value.size(); ++i)
           CheckField(*info.element, value[i], out, where + "[" + std::to_string(i) + "]");
         return;
@@ -357,6 +366,12 @@ class SpecParser {
                            : node;
   }
 
+  static bool HasChild(const ObjectSpec& node, const std::string& name) {
+    for (auto& child : node.children)
+      if (child->name == name) return true;
+    return false;
+  }
+
   static bool HasComponent(const ObjectSpec& node, const ComponentType* type) {
     for (auto& component : Resolved(node).components)
       if (component.entry->type == type) return true;
@@ -370,6 +385,8 @@ class SpecParser {
     if (!found) Fail(where, "no object at \"" + value.get<std::string>() + "\"");
     if (info.kind == FieldKind::ComponentRef && !HasComponent(*found, info.componentType))
       Fail(where, "\"" + value.get<std::string>() + "\" has no " + info.componentType->name);
+    if (!info.requiredChild.empty() && !HasChild(Resolved(*found), info.requiredChild))
+      Fail(where, "\"" + value.get<std::string>() + "\" has no child \"" + info.requiredChild + "\"");
     return target;
   }
 

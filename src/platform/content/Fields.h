@@ -56,8 +56,12 @@ struct FieldInfo {
   const ComponentType* componentType = nullptr;
   // Enum: the names content uses for each value.
   std::vector<std::pair<std::string, int>> enumValues;
-  // TemplateRef (or a list of them): every template referenced must have this direct child.
+  // TemplateRef or ObjectRef (or a list of them): everything referenced must have this direct child.
   std::string requiredChild;
+  // The field must be given in content and name something (no null, in lists no null entry).
+  bool required = false;
+  // List: the fewest entries content may give.
+  std::size_t minCount = 0;
   // List: element access.
   std::shared_ptr<FieldInfo> element;
   std::function<std::size_t(void*)> listSize;
@@ -67,6 +71,15 @@ struct FieldInfo {
   void* AddressIn(Component& component) const { return staticAddress ? staticAddress : address(component); }
   FieldInfo& RequireChild(std::string childName) {
     (element ? element->requiredChild : requiredChild) = std::move(childName);
+    return *this;
+  }
+  FieldInfo& Required() {
+    required = true;
+    if (element) element->required = true;
+    return *this;
+  }
+  FieldInfo& MinCount(std::size_t count) {
+    minCount = count;
     return *this;
   }
 };

@@ -45,6 +45,16 @@ struct Sample : Component {
   }
 };
 
+// Fields that content must give, with enough entries and the children they need.
+struct Strict : Component {
+  std::vector<const Template*> pool;
+  Object* start = nullptr;
+  static void Describe(Fields& f) {
+    f.Add("pool", &Strict::pool).Required().MinCount(2).RequireChild("EndPosition");
+    f.Add("start", &Strict::start).Required().RequireChild("EndPosition");
+  }
+};
+
 class ContentTest : public ::testing::Test {
  protected:
   std::filesystem::path root =
@@ -54,6 +64,7 @@ class ContentTest : public ::testing::Test {
   void SetUp() override {
     ComponentRegistry::Instance().Register<Sample>("Sample");
     ComponentRegistry::Instance().Register<Target>("Target");
+    ComponentRegistry::Instance().Register<Strict>("Strict");
     std::filesystem::create_directories(root / "scenes");
     std::filesystem::create_directories(root / "templates");
     Write("templates/Part.json", R"({"root": {"name": "Part", "children": [{"name": "EndPosition"}]}})");
@@ -166,6 +177,14 @@ TEST_F(ContentTest, BadContentGivesOneClearMessage) {
       {R"({"objects": [{"name": "A", "position": [1]}]})", "A: \"position\" must be [x, y] or [x, y, z]"},
       {R"({"objects": [{"template": "Loop"}]})", "contains itself"},
       {R"({"objects": [)", "not valid JSON"},
+      {R"({"objects": [{"name": "A", "components": [{"type": "Strict", "pool": ["Part", "Part"]}]}]})",
+       "A/Strict.start: missing (this field is required)"},
+      {R"({"objects": [{"name": "A", "components": [{"type": "Strict", "pool": ["Part"], "start": "A"}]}]})",
+       "A/Strict.pool: needs at least 2 entries, has 1"},
+      {R"({"objects": [{"name": "A", "components": [{"type": "Strict", "pool": ["Part", null], "start": "A"}]}]})",
+       "A/Strict.pool[1]: must name something, not null"},
+      {R"({"objects": [{"name": "A", "components": [{"type": "Strict", "pool": ["Part", "Part"], "start": "A"}]}]})",
+       "A/Strict.start: \"A\" has no child \"EndPosition\""},
       {R"([1, 2])", "the file must hold a JSON object"},
   };
   for (const auto& bad : cases) {

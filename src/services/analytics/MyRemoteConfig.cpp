@@ -155,19 +155,13 @@ void MyRemoteConfig::GetAttributionEventFromRemoteConfig() {
 bool MyRemoteConfig::ReadRemoteValues() {
   cp::RemoteConfig* remote = RemoteConfigOf(*this);
   if (remote == nullptr) return false;
-  cp::JsonResult<InterstitialConfig> pacing =
-      cp::JsonReader::Read<InterstitialConfig>(remote->GetValue(kInterstitialKey));
-  if (!pacing) {
-    ReportRejected(kInterstitialKey, pacing.error);
-    return false;
-  }
+  const std::string pacingText = remote->GetValue(kInterstitialKey);
+  cp::JsonResult<InterstitialConfig> pacing = cp::JsonReader::Read<InterstitialConfig>(pacingText);
+  if (!pacing) return ReportRejected(kInterstitialKey, pacingText, pacing.error);
   myIC = *pacing.value;
-  cp::JsonResult<std::vector<EventConfig>> rules =
-      JsonHelper::GetArray<EventConfig>(remote->GetValue(kAttributionKey));
-  if (!rules) {
-    ReportRejected(kAttributionKey, rules.error);
-    return false;
-  }
+  const std::string rulesText = remote->GetValue(kAttributionKey);
+  cp::JsonResult<std::vector<EventConfig>> rules = JsonHelper::GetArray<EventConfig>(rulesText);
+  if (!rules) return ReportRejected(kAttributionKey, rulesText, rules.error);
   AttributionRules::ReportUnreadable(*rules.value);
   eventConfigs = std::move(*rules.value);
   lastRejection.clear();
@@ -176,11 +170,20 @@ bool MyRemoteConfig::ReadRemoteValues() {
   return true;
 }
 
-void MyRemoteConfig::ReportRejected(const std::string& key, const std::string& reason) {
-  std::string line = "Remote value \"" + key + "\" rejected: " + reason;
-  if (line == lastRejection) return;
-  cp::Log::Error(line);
+bool MyRemoteConfig::ReportRejected(const std::string& key, const std::string& text,
+                                    const std::string& reason) {
+  // No text at all is a value not in force yet (the activation runs alongside the read step) or one the
+  // operators have not set: worth a note, not an error.
+  const bool absent = text.empty();
+  std::string line = "Remote value \"" + key + (absent ? "\" not in force yet" : "\" rejected: " + reason);
+  if (line == lastRejection) return false;
+  if (absent) {
+    cp::Log::Info(line);
+  } else {
+    cp::Log::Error(line);
+  }
   lastRejection = std::move(line);
+  return false;
 }
 
 }  // namespace catpack

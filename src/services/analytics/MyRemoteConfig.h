@@ -97,7 +97,8 @@ class MyRemoteConfig : public cp::Component {
   void FetchComplete(cp::TaskOutcome fetchTask);
   // The read step: false while a value is rejected (it is tried again on the next frame tick).
   bool ReadRemoteValues();
-  void ReportRejected(const std::string& key, const std::string& reason);
+  // Logs why `key` could not be read (each reason once in a row); always false.
+  bool ReportRejected(const std::string& key, const std::string& text, const std::string& reason);
 
   std::string lastRejection;  // so a value rejected frame after frame is logged once
 };

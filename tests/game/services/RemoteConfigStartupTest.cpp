@@ -169,6 +169,97 @@ INSTANTIATE_TEST_SUITE_P(
                                 {"Remote config ready!", "Fetching data...", "Fetch canceled."}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct FetchStatusCase {
+  const char* name;
+  cp::TaskOutcome outcome;
+  cp::LastFetchStatus status;
+  cp::FetchFailureReason reason;
+  std::vector<std::string> lines;  // after "Remote config ready!" and "Fetching data..."
+};
+
+// The last fetch information decides the second log line, whatever the fetch's own outcome.
+class FetchStatusTest : public ServicesTest, public ::testing::WithParamInterface<FetchStatusCase> {
+ protected:
+  FetchStatusTest() {
+    remote.fetchOutcome = GetParam().outcome;
+    remote.info.lastFetchStatus = GetParam().status;
+    remote.info.failureReason = GetParam().reason;
+    remote.info.fetchTime = cp::ConfigInfo::Time(std::chrono::seconds(1704067200));
+    remote.info.throttledEndTime = cp::ConfigInfo::Time(std::chrono::seconds(1704067200 + 600));
+    remote.values = {{"InterstitialConfig", "{}"}, {"AttributionConfig", "[]"}};
+    world.Provide<cp::RemoteConfig>(remote);
+  }
+  FakeRemoteConfig remote;
+};
+
+TEST_P(FetchStatusTest, LogsTheOutcomeThenTheLastFetchStatus) {
+  AddServices();
+  Frames(6);
+  std::vector<std::string> expected = {"Remote config ready!", "Fetching data..."};
+  expected.insert(expected.end(), GetParam().lines.begin(), GetParam().lines.end());
+  EXPECT_EQ(lines, expected);
+  EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// A completed fetch whose values were never activated leaves nothing to read.
+const char* const kNothingInForce = "Remote value \"InterstitialConfig\" not in force yet";
+using Outcome = cp::TaskOutcome;
+using Status = cp::LastFetchStatus;
+using Reason = cp::FetchFailureReason;
+INSTANTIATE_TEST_SUITE_P(
+    Statuses, FetchStatusTest,
+    ::testing::Values(
+        FetchStatusCase{"Success",
+                        Outcome::Completed,
+                        Status::Success,
+                        Reason::None,
+                        {"Fetch completed successfully!",
+                         "Remote data loaded and ready (last fetch time 2024-01-01 00:00:00)."}},
+        FetchStatusCase{"Throttled",
+                        Outcome::Failed,
+                        Status::Failure,
+                        Reason::Throttled,
+                        {"Fetch encountered an error.", "Fetch throttled until 2024-01-01 00:10:00"}},
+        FetchStatusCase{
+            "CompletedButThrottled",
+            Outcome::Completed,
+            Status::Failure,
+            Reason::Throttled,
+            {"Fetch completed successfully!", "Fetch throttled until 2024-01-01 00:10:00", kNothingInForce}},
+        FetchStatusCase{"FailedForAnError",
+                        Outcome::Failed,
+                        Status::Failure,
+                        Reason::Error,
+                        {"Fetch encountered an error.", "Fetch failed for unknown reason"}},
+        FetchStatusCase{
+            "FailedForNoReason", Outcome::Cancelled, Status::Failure, Reason::None, {"Fetch canceled."}},
+        FetchStatusCase{
+            "Pending",
+            Outcome::Completed,
+            Status::Pending,
+            Reason::None,
+            {"Fetch completed successfully!", "Latest Fetch call still pending.", kNothingInForce}},
+        FetchStatusCase{
+            "UnknownStatus", Outcome::Failed, Status(7), Reason::None, {"Fetch encountered an error."}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The read step runs on the frame after the fetch, while the activation it does not wait for may still be
+// running: until the values are in force there is nothing to read, which is no fault of the values.
+TEST_F(ServicesTest, ValuesNotYetInForceAreReadQuietlyOnceTheActivationHasRun) {
+  FakeRemoteConfig remote;
+  remote.values = {{"InterstitialConfig", R"({"is_first_show_game": 5})"}, {"AttributionConfig", "[]"}};
+  remote.info.lastFetchStatus = cp::LastFetchStatus::Success;
+  remote.activationDelayFrames = 2;
+  world.Provide<cp::RemoteConfig>(remote);
+  AddServices();
+  Frames(4);
+  EXPECT_FALSE(MyRemoteConfig::isGotAttributionEvent) << "the activation has not run yet";
+  Frames(3);
+  EXPECT_TRUE(MyRemoteConfig::isGotAttributionEvent);
+  EXPECT_EQ(MyRemoteConfig::myIC.is_first_show_game, 5);
+  EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
 class RejectedValueTest : public ServicesTest {
  protected:
   RejectedValueTest() : ServicesTest(WithRemote(R"({"is_first_show_game": 4})", R"([{"eventName": 5}])")) {}

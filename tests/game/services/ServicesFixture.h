@@ -11,6 +11,9 @@
 #include "platform/core/World.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/services/AdMediation.h"
+#include "platform/services/AdQuality.h"
+#include "platform/services/Analytics.h"
+#include "platform/services/RemoteConfig.h"
 #include "services/ads/Setup.h"
 #include "services/analytics/AttributionStartup.h"
 #include "services/analytics/MyRemoteConfig.h"
@@ -84,11 +87,16 @@ class FakeAds : public cp::AdMediation {
   void Fire(cp::AdCallback kind) { Fire(AdEventOf(kind)); }
   int HandlerCount(cp::AdCallback kind) const { return int(handlers[size_t(kind)].size()); }
 
-  void SetUserId(const std::string&) override {}
-  void SetConsent(bool) override {}
-  void SetMetaData(const std::string&, const std::string&) override {}
-  void Initialize(const std::string&) override {}
-  void OnApplicationPause(bool) override {}
+  std::vector<std::string>* calls = nullptr;  // where the start-up calls go, when set
+  std::vector<bool> pauses;
+
+  void SetUserId(const std::string& id) override { Note("ads user id " + id); }
+  void SetConsent(bool consent) override { Note("ads consent " + std::to_string(consent)); }
+  void SetMetaData(const std::string& key, const std::string& value) override {
+    Note("ads meta " + key + " " + value);
+  }
+  void Initialize(const std::string& appKey) override { Note("ads init " + appKey); }
+  void OnApplicationPause(bool paused) override { pauses.push_back(paused); }
   void AddHandler(cp::AdCallback kind, Handler handler) override {
     handlers[size_t(kind)].push_back(std::move(handler));
   }
@@ -105,7 +113,68 @@ class FakeAds : public cp::AdMediation {
   }
 
  private:
+  void Note(std::string call) {
+    if (calls) calls->push_back(std::move(call));
+  }
+
   std::vector<Handler> handlers[cp::kAdCallbackCount];
+};
+
+// A remote configuration whose last fetch information and activation the test decides. Continuations run
+// on the main thread at the next drain; the activation puts `values` in force only when it runs.
+class FakeRemoteConfig : public cp::RemoteConfig {
+ public:
+  cp::TaskOutcome fetchOutcome = cp::TaskOutcome::Completed;
+  cp::ConfigInfo info;
+  cp::RemoteValues values;
+  int activationDelayFrames = 0;  // drains the activation waits before it puts the values in force
+
+  void CheckDependencies(std::function<void(cp::DependencyStatus)> continuation) override {
+    Post([continuation] { continuation(cp::DependencyStatus::Available); });
+  }
+  void Fetch(std::chrono::seconds, std::function<void(cp::TaskOutcome)> continuation) override {
+    Post([this, continuation] { continuation(fetchOutcome); });
+  }
+  void Activate(std::function<void(bool)> continuation) override {
+    ActivateAfter(activationDelayFrames, continuation);
+  }
+  cp::ConfigInfo Info() const override { return info; }
+  std::string GetValue(const std::string& key) const override {
+    const auto found = active.find(key);
+    return found == active.end() ? std::string() : found->second;
+  }
+
+ private:
+  static void Post(std::function<void()> work) { cp::MainThread::Instance().Post(std::move(work)); }
+  void ActivateAfter(int frames, std::function<void(bool)> continuation) {
+    if (frames > 0) return Post([this, frames, continuation] { ActivateAfter(frames - 1, continuation); });
+    active = values;
+    Post([continuation] { continuation(true); });
+  }
+
+  cp::RemoteValues active;
+};
+
+// One log of the calls the start-up makes into the analytics service, the ad service and its ad-quality
+// module, in the order made.
+class CallLog : public cp::Analytics, public cp::AdQuality {
+ public:
+  std::vector<std::string> calls;
+
+  void Initialize(const std::string& appKey, const cp::AdQualityConfig& config) override {
+    calls.push_back("quality init " + appKey + " " + config.userId + " " + std::to_string(config.testMode) +
+                    " " + std::to_string(config.logLevel));
+  }
+  void SetUserConsent(bool consent) override {
+    calls.push_back("quality consent " + std::to_string(consent));
+  }
+
+ protected:
+  void Record(cp::AnalyticsRecord record) override {
+    calls.push_back(record.kind == cp::AnalyticsRecord::Kind::UserId
+                        ? "analytics user id " + record.value
+                        : "analytics " + record.name + " " + record.value);
+  }
 };
 
 // A hand-built world with the headless services, the statics reset, and the log captured.

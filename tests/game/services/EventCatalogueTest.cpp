@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "ServicesFixture.h"
 #include "services/analytics/AttributionRules.h"
 
@@ -166,6 +168,122 @@ TEST_F(EventCatalogueTest, AnEmptyRuleListReportsEverythingAndSendsNothing) {
   MyRemoteConfig::revive_screen();
   EXPECT_EQ(Events().size(), 6u);
   EXPECT_TRUE(Tokens().empty());
+}
+
+// Every event function of the catalogue, with the rule event it reports under.
+struct CatalogueEntry {
+  const char* ruleEvent;
+  void (*raise)();
+};
+const CatalogueEntry kCatalogue[] = {
+    {"rv_ready", MyRemoteConfig::rv_ready},
+    {"rv_not_ready", MyRemoteConfig::rv_not_ready},
+    {"rv_show", MyRemoteConfig::rv_show},
+    {"rv_show_failed", [] { MyRemoteConfig::rv_show_failed("x"); }},
+    {"rv_finish", MyRemoteConfig::rv_finish},
+    {"rv_click", MyRemoteConfig::rv_click},
+    {"fs_request", MyRemoteConfig::fs_request},
+    {"fs_request_failed", [] { MyRemoteConfig::fs_request_failed("x"); }},
+    {"fs_request_success", MyRemoteConfig::fs_request_success},
+    {"fs_ready", [] { MyRemoteConfig::fs_ready("end_screen"); }},
+    {"fs_not_ready", [] { MyRemoteConfig::fs_not_ready("end_screen"); }},
+    {"fs_show", [] { MyRemoteConfig::fs_show("end_screen"); }},
+    {"fs_show_failed", [] { MyRemoteConfig::fs_show_failed("end_screen", "x"); }},
+    {"fs_click", [] { MyRemoteConfig::fs_click("end_screen"); }},
+    {"bn_request", MyRemoteConfig::bn_request},
+    {"bn_request_failed", [] { MyRemoteConfig::bn_request_failed("x"); }},
+    {"bn_request_success", MyRemoteConfig::bn_request_success},
+    {"bn_click", MyRemoteConfig::bn_click},
+    {"home_screen", MyRemoteConfig::home_screen},
+    {"setting_screen", MyRemoteConfig::setting_screen},
+    {"revive_screen", MyRemoteConfig::revive_screen},
+    {"gameover_screen", MyRemoteConfig::gameover_screen},
+    {"game_start", MyRemoteConfig::game_start_count},
+    {"game_start", MyRemoteConfig::game_start_home},
+    {"game_start", MyRemoteConfig::game_start_gameover},
+    {"game_end", MyRemoteConfig::game_end_count},
+    {"game_end", MyRemoteConfig::game_end_revive},
+    {"game_end", MyRemoteConfig::game_end_currency_earned},
+    {"game_end", MyRemoteConfig::game_end_total_play_time},
+};
+
+// One rule of each kind for every rule event, each of which would match whatever was reported.
+std::vector<EventConfig> RulesMatchingAnything() {
+  std::vector<EventConfig> rules;
+  for (const CatalogueEntry& entry : kCatalogue) {
+    for (const char* param : {"placement", "log"})
+      rules.push_back(Rule(entry.ruleEvent, param, "", "", entry.ruleEvent));
+    for (const char* param : {"count", "gold_earned", "fish_earned", "total_play_time"})
+      rules.push_back(Rule(entry.ruleEvent, param, "-1", ">", entry.ruleEvent));
+    for (const char* value : {"home", "game_over", "true", "false"}) {
+      rules.push_back(Rule(entry.ruleEvent, "location", value, "", entry.ruleEvent));
+      rules.push_back(Rule(entry.ruleEvent, "revive", value, "", entry.ruleEvent));
+    }
+  }
+  return rules;
+}
+
+TEST_F(EventCatalogueTest, BeforeTheValuesAreInForceNothingIsReportedCountedOrMatched) {
+  OpenGate(RulesMatchingAnything());
+  MyRemoteConfig::isGotAttributionEvent = false;
+  for (const CatalogueEntry& entry : kCatalogue) entry.raise();
+  EXPECT_TRUE(Events().empty());
+  EXPECT_TRUE(Tokens().empty());
+  EXPECT_EQ(GameSettings::rv_show_count + GameSettings::fs_request_count + GameSettings::bn_click_count +
+                GameSettings::game_start_count + GameSettings::game_end_count,
+            0);
+}
+
+TEST_F(EventCatalogueTest, AfterAReviveOnlyTheFunctionsWithoutTheReviveGateReport) {
+  OpenGate(RulesMatchingAnything());
+  GameSettings::isUsingReviveInGameBefore = true;
+  std::vector<std::string> silent;
+  for (const CatalogueEntry& entry : kCatalogue) {
+    const size_t events = Events().size();
+    const size_t tokens = Tokens().size();
+    entry.raise();
+    if (Events().size() == events) {
+      EXPECT_EQ(Tokens().size(), tokens) << entry.ruleEvent << " matched rules without reporting";
+      silent.emplace_back(entry.ruleEvent);
+    } else {
+      EXPECT_GT(Tokens().size(), tokens) << entry.ruleEvent << " reported without matching";
+    }
+  }
+  EXPECT_EQ(silent, (std::vector<std::string>{"game_start", "game_start", "game_start", "game_end",
+                                              "game_end", "game_end"}));
+  EXPECT_EQ(Events().back().params, (Params{{"revive", "true"}})) << "game_end_revive still reports";
+}
+
+// Each placement variant counts and applies the rules whatever the placement, and reports only the two
+// placements the game uses.
+TEST_F(EventCatalogueTest, ThePlacementVariantsReportOnlyTheEndScreenAndThePausedGame) {
+  struct Case {
+    const char* name;
+    void (*raise)(const std::string&);
+    int* counter;
+  } cases[] = {
+      {"fs_ready", MyRemoteConfig::fs_ready, &GameSettings::fs_ready_count},
+      {"fs_not_ready", MyRemoteConfig::fs_not_ready, &GameSettings::fs_not_ready_count},
+      {"fs_show", MyRemoteConfig::fs_show, &GameSettings::fs_show_count},
+      {"fs_show_failed", [](const std::string& p) { MyRemoteConfig::fs_show_failed(p, "x"); },
+       &GameSettings::fs_show_failed_count},
+      {"fs_click", MyRemoteConfig::fs_click, &GameSettings::fs_click_count},
+  };
+  std::vector<EventConfig> rules;
+  for (const Case& c : cases) rules.push_back(Rule(c.name, "placement", "", "", c.name));
+  OpenGate(rules);
+  for (const Case& c : cases) {
+    const size_t events = Events().size();
+    for (const char* placement : {"shop", "", "End_screen", "end_screen", "game_paused"}) c.raise(placement);
+    EXPECT_EQ(*c.counter, 5) << c.name;
+    ASSERT_EQ(Events().size(), events + 2) << c.name;
+    EXPECT_EQ(Events()[events].name, c.name);
+    EXPECT_EQ(Events()[events].params[0], (std::pair<std::string, std::string>{"placement", "end_screen"}));
+    EXPECT_EQ(Events()[events].params[1], (std::pair<std::string, std::string>{"count", "4"}));
+    EXPECT_EQ(Events()[events + 1].params[0],
+              (std::pair<std::string, std::string>{"placement", "game_paused"}));
+    EXPECT_EQ(std::count(Tokens().begin(), Tokens().end(), c.name), 5) << c.name;
+  }
 }
 
 TEST_F(EventCatalogueTest, PushSendsOneTwoOrThreePairsAndAHalfPresentPairCounts) {

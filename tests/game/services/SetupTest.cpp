@@ -61,6 +61,56 @@ TEST_F(SetupTest, StartsTheServicesOnceInOrderWithTheConfiguredKeys) {
       << "the start-up and its identifiers belong to the first Setup";
 }
 
+TEST_F(SetupTest, TheStartUpCallsGoOutInOrder) {
+  CallLog log;
+  UseFakeAds();
+  fakeAds.calls = &log.calls;
+  world.Provide<cp::Analytics>(log);
+  world.Provide<cp::AdQuality>(log);
+  AddServices();
+  Frames(1);
+  EXPECT_EQ(log.calls,
+            (std::vector<std::string>{"analytics app_tracking_status -1", "analytics user id device-42",
+                                      "ads user id device-42", "ads consent 1", "ads meta do_not_sell false",
+                                      "ads meta is_child_directed false",
+                                      "quality init " + config.adQualityAppKey + " device-42 0 3",
+                                      "quality consent 1", "ads init 0123456ab"}));
+}
+
+TEST_F(SetupTest, AppPausesReachTheAdService) {
+  UseFakeAds();
+  AddServices();
+  world.SetAppPaused(true);
+  world.SetAppPaused(false);
+  EXPECT_EQ(fakeAds.pauses, (std::vector<bool>{true, false}));
+}
+
+// Every callback fired with every payload filled: only the fourteen acting handlers report anything or
+// touch the interstitial timer.
+TEST_F(SetupTest, FourteenOfTheHandlersActAndTheOthersDoNothing) {
+  UseFakeAds();
+  AddServices();
+  OpenGate();
+  std::vector<std::string_view> acting;
+  for (int kind = 0; kind < cp::kAdCallbackCount; ++kind) {
+    GameSettings::fs_show_placement = "end_screen";
+    GameSettings::timeInterval = 5;
+    const size_t before = platform.analytics.Records().size();
+    cp::AdEvent event = Error(AdCallback(kind), 1, "d");
+    event.impression = cp::AdImpression{};
+    fakeAds.Fire(event);
+    if (platform.analytics.Records().size() != before || GameSettings::timeInterval != 5)
+      acting.push_back(cp::AdCallbackName(AdCallback(kind)));
+  }
+  EXPECT_EQ(acting,
+            (std::vector<std::string_view>{
+                "RewardedVideoAdOpenedEvent", "RewardedVideoAdClosedEvent", "RewardedVideoAdShowFailedEvent",
+                "RewardedVideoAdClickedEvent", "InterstitialAdReadyEvent", "InterstitialAdLoadFailedEvent",
+                "InterstitialAdClosedEvent", "InterstitialAdShowSucceededEvent",
+                "InterstitialAdShowFailedEvent", "InterstitialAdClickedEvent", "BannerAdLoadedEvent",
+                "BannerAdLoadFailedEvent", "BannerAdClickedEvent", "ImpressionSuccessEvent"}));
+}
+
 TEST_F(SetupTest, RegistersOneHandlerForEachCallbackOnce) {
   UseFakeAds();
   AddServices();

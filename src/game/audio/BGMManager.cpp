@@ -18,6 +18,8 @@ void BGMManager::OnCreate() {
   // Resolved now rather than on the first frame: the run scene's first frame may ask for music before
   // this manager has had its own.
   if (cp::Object* source = GetWorld().Find("BGM_Audio")) BGM_Audio = source->Get<cp::AudioSource>();
+  if (!BGM_Audio)
+    cp::Log::Error(GetObject().name + "/BGMManager: no audio source on an object \"BGM_Audio\"");
 }
 
 void BGMManager::OnFirstFrame() {

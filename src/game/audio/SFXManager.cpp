@@ -3,6 +3,7 @@
 #include "game/audio/SingleInstance.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/content/Fields.h"
+#include "platform/core/Log.h"
 
 namespace catpack {
 
@@ -22,7 +23,11 @@ void SFXManager::OnCreate() {
 }
 
 void SFXManager::OnFirstFrame() {
-  if (sfxInstance == this && Audio) Audio->ignoreGlobalPause = true;
+  if (sfxInstance != this) return;
+  if (Audio)
+    Audio->ignoreGlobalPause = true;
+  else
+    cp::Log::Error(GetObject().name + "/SFXManager.Audio: not set, no effect can be played");
 }
 
 SFXManager::~SFXManager() {

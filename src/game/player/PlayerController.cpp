@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "game/audio/VibrationManager.h"
+#include "game/course/SceneLookup.h"
 #include "game/player/PlayerManager.h"
 #include "game/session/GameSettings.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/content/Fields.h"
+#include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
@@ -25,12 +28,6 @@ constexpr cp::Vec2 kRunOffset{1.44937f, -0.1475892f};
 constexpr cp::Vec2 kRunSize{1.567425f, 2.557514f};
 constexpr cp::Vec2 kJumpOffset{1.44937f, 0.3660492f};
 constexpr cp::Vec2 kJumpSize{1.567425f, 1.4f};
-
-template <class T>
-T* ComponentOn(cp::World& world, std::string_view objectName) {
-  cp::Object* object = world.Find(objectName);
-  return object ? object->Get<T>() : nullptr;
-}
 
 }  // namespace
 
@@ -55,8 +52,19 @@ void PlayerController::Describe(cp::Fields& f) {
 void PlayerController::OnCreate() {
   rb = Get<cp::RigidBody>();
   catCollider = Get<cp::BoxCollider>();
-  playerManager = ComponentOn<PlayerManager>(GetWorld(), "PlayerManager");
-  gameSettings = ComponentOn<GameSettings>(GetWorld(), "GameSettings");
+  playerManager = FindComponentNamed<PlayerManager>(GetObject(), "PlayerManager");
+  gameSettings = FindComponentNamed<GameSettings>(GetObject(), "GameSettings");
+  ReportMissingParts();
+}
+
+void PlayerController::ReportMissingParts() const {
+  // A cat without these still runs, but it cannot jump, land, change shape or show its state.
+  const std::pair<const void*, const char*> parts[] = {{rb, "a RigidBody on the cat"},
+                                                       {catCollider, "a BoxCollider on the cat"},
+                                                       {feetPos, "feetPos"},
+                                                       {skeletonAnimation, "skeletonAnimation"}};
+  for (const auto& [part, what] : parts)
+    if (!part) cp::Log::Error(GetObject().name + "/PlayerController: " + what + " is missing");
 }
 
 void PlayerController::OnFirstFrame() {

@@ -28,12 +28,11 @@ class PlayerController : public cp::Component {
  public:
   static void Describe(cp::Fields& fields);
 
-  static constexpr float TOUCH_DISTANCE = 200;
-
   cp::RigidBody* rb = nullptr;
   cp::BoxCollider* catCollider = nullptr;
   float jumpForce = 0;
   cp::Vec2 firstTouchPosition;
+  static constexpr float TOUCH_DISTANCE = 200;  // screen pixels a held touch may wander
   bool isGrounded = false;
   cp::Object* feetPos = nullptr;
   float checkRadius = 0;
@@ -69,6 +68,7 @@ class PlayerController : public cp::Component {
   cp::Routine AppearThenRun();
 
  private:
+  void ReportMissingParts() const;
   void CheckGround();
   void HandleTouch(const cp::Touch& touch);
   void RunForward();

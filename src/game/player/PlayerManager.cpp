@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/audio/SFXManager.h"
+#include "game/course/SceneLookup.h"
 #include "game/player/PlayerController.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Log.h"
@@ -35,8 +36,9 @@ void PlayerManager::Describe(cp::Fields& f) {
 }
 
 void PlayerManager::OnCreate() {
-  if (cp::Object* player = GetWorld().Find("Player"))
-    if (auto* lead = player->Get<PlayerController>()) cloneList.push_back(&lead->GetObject());
+  if (auto* lead = FindComponentNamed<PlayerController>(GetObject(), "Player"))
+    cloneList.push_back(&lead->GetObject());
+  if (!shadow) cp::Log::Error(GetObject().name + "/PlayerManager.shadow: not set");
 }
 
 void PlayerManager::OnFrame() {

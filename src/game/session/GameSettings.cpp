@@ -2,11 +2,14 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "game/audio/BGMManager.h"
+#include "game/course/SceneLookup.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerManager.h"
 #include "platform/content/Fields.h"
+#include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
@@ -23,12 +26,6 @@
 namespace catpack {
 
 namespace {
-
-template <class T>
-T* ComponentOn(cp::World& world, std::string_view objectName) {
-  cp::Object* object = world.Find(objectName);
-  return object ? object->Get<T>() : nullptr;
-}
 
 void SetText(cp::Text* label, std::string text) {
   if (label) label->text = std::move(text);
@@ -109,11 +106,13 @@ void GameSettings::Describe(cp::Fields& f) {
 
 void GameSettings::OnCreate() {
   cp::World& world = GetWorld();
-  playerManager = ComponentOn<PlayerManager>(world, "PlayerManager");
-  distanceText = ComponentOn<cp::Text>(world, "DistanceText");
-  numberOfCatsText = ComponentOn<cp::Text>(world, "NumberOfCatsText");
-  coinText = ComponentOn<cp::Text>(world, "CoinText");
-  fishText = ComponentOn<cp::Text>(world, "FishText");
+  const cp::Object& self = GetObject();
+  playerManager = FindComponentNamed<PlayerManager>(self, "PlayerManager");
+  distanceText = FindComponentNamed<cp::Text>(self, "DistanceText");
+  numberOfCatsText = FindComponentNamed<cp::Text>(self, "NumberOfCatsText");
+  coinText = FindComponentNamed<cp::Text>(self, "CoinText");
+  fishText = FindComponentNamed<cp::Text>(self, "FishText");
+  ReportUnsetReferences();
   Deactivate(revivePanel);
   Deactivate(gameoverPanel);
   Deactivate(pausePanel);
@@ -122,6 +121,17 @@ void GameSettings::OnCreate() {
   world.clock.targetFrameRate = 60;
   ignoreTutorialLevel = world.Service<cp::StoredSettings>().GetInt("IgnoreTutorialLevel");
   if (ignoreTutorialLevel == 1) isTutorialEnd = true;
+}
+
+void GameSettings::ReportUnsetReferences() const {
+  // The run goes on without them, but the panels or the countdown they stand for never show.
+  const std::pair<const void*, const char*> references[] = {{reviveBtn, "reviveBtn"},
+                                                            {revivePanel, "revivePanel"},
+                                                            {gameoverPanel, "gameoverPanel"},
+                                                            {pausePanel, "pausePanel"},
+                                                            {countdownCircle, "countdownCircle"}};
+  for (const auto& [reference, field] : references)
+    if (!reference) cp::Log::Error(GetObject().name + "/GameSettings." + field + ": not set");
 }
 
 void GameSettings::OnFirstFrame() {

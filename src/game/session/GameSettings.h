@@ -123,6 +123,7 @@ class GameSettings : public cp::Component {
   void GoHomeInSettingScreen();
 
  private:
+  void ReportUnsetReferences() const;
   std::size_t CatCount() const;
   void AdvanceDistance(float delta);
   void ApplySpeedRamp();

@@ -7,6 +7,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "services/analytics/MyRemoteConfig.h"
 
 namespace catpack::testing {
 namespace {
@@ -92,6 +93,8 @@ TEST_F(RunSessionTest, DistanceAndCountersAdvanceOnlyWithCatsAlive) {
   EXPECT_EQ(settings->currentSpeed, settings->previousSpeed) << "no rise while the countdown runs";
   EXPECT_EQ(settings->previousMaxSpeed, 13);
   EXPECT_FALSE(pack->shadow->ActiveSelf());
+  EXPECT_GT(settings->countdownNumber, 5);
+  EXPECT_EQ(settings->countdownCircle->Value(), 5) << "the circle is full until the countdown drops below 5";
 }
 
 TEST_F(RunSessionTest, HitCountersAreClampedAtZero) {
@@ -250,6 +253,98 @@ TEST_F(RunSessionTest, ConnectionCheckStartsAProbeOnlyForItsTwoUses) {
   EXPECT_EQ(game->platform.probe.StartCount(), before + 1);
   game->world.LoadScene(0);  // the answer arrives after the run scene has gone
   game->Frames(3);
+}
+
+// The run scene with the services start-up, so that analytics events are recorded.
+class RunWithServicesTest : public RunSessionTest {
+ protected:
+  std::string Scene() const override {
+    std::string scene = kRunFixture;
+    scene.insert(scene.rfind(']'), R"(, {"template": "Services"})");
+    return scene;
+  }
+};
+
+// The interstitial request of the first frame goes out before the game start is reported.
+TEST_F(RunWithServicesTest, FirstFrameRequestsAnInterstitialThenReportsTheGameStart) {
+  MyRemoteConfig::isGotAttributionEvent = true;  // the analytics gate is open
+  const int requests = GameSettings::fs_request_count;
+  const int starts = GameSettings::game_start_count;
+  StartRun();
+  MyRemoteConfig::isGotAttributionEvent = false;
+  std::vector<std::string> events;
+  for (const cp::AnalyticsRecord& record : game->platform.analytics.Records())
+    if (record.kind == cp::AnalyticsRecord::Kind::Event) events.push_back(record.name);
+  const auto request = std::ranges::find(events, "fs_request");
+  const auto start = std::ranges::find(events, "game_start");
+  ASSERT_NE(request, events.end());
+  ASSERT_NE(start, events.end());
+  EXPECT_LT(request, start);
+  EXPECT_EQ(GameSettings::fs_request_count, requests + 1);
+  EXPECT_EQ(GameSettings::game_start_count, starts + 1);
+}
+
+// What the end of a run leaves for the game-over screen and the analytics of the next run.
+TEST_F(RunSessionTest, RunEndRecordsEarningsAndWhetherARevivePolicyHolds) {
+  struct Case {
+    bool reviveGranted;
+    bool usedReviveBefore;  // left by an earlier run
+    bool usedReviveAfter;
+  };
+  for (Case c : {Case{false, true, false}, Case{false, false, false}, Case{true, true, true}}) {
+    StartRun();
+    GameSettings::isUsingReviveInGameBefore = c.usedReviveBefore;
+    settings->coinCollected = 4;
+    settings->fishCollected = 2;
+    if (c.reviveGranted) {  // the state a granted revive leaves: the next empty pack ends the run
+      settings->isReviveBtnClicked = true;
+      settings->isGameover = true;
+    }
+    EmptyThePack();
+    if (!c.reviveGranted) {
+      settings->countdownNumber = -1;
+      game->Frames(2);
+    }
+    SCOPED_TRACE(c.reviveGranted);
+    EXPECT_TRUE(settings->isGameover);
+    EXPECT_EQ(GameSettings::gold_earned, 4);
+    EXPECT_EQ(GameSettings::fish_earned, 2);
+    EXPECT_EQ(GameSettings::isUsingReviveInGameBefore, c.usedReviveAfter);
+    EXPECT_EQ(game->Get<cp::Text>("NumberOfCatsText")->text, "x 0");
+  }
+}
+
+TEST_F(RunSessionTest, InterstitialClockRunsOnlyOnceTheFirstInterstitialWasShown) {
+  for (bool shown : {false, true}) {
+    StartRun();
+    GameSettings::isFirstISShowed = shown;
+    GameSettings::timeInterval = 0;
+    game->Seconds(1);
+    SCOPED_TRACE(shown);
+    EXPECT_NEAR(GameSettings::timeInterval, shown ? 1 : 0, 1e-3f);
+  }
+}
+
+TEST_F(RunSessionTest, ProbeResultSetsTheConnectionPropertyAndAppPausesReachTheAdService) {
+  struct Case {
+    int result;
+    const char* connection;
+  };
+  StartRun();
+  for (Case c : {Case{0, "online"}, Case{1, "offline"}, Case{-3, "offline"}}) {
+    game->platform.probe.SetResult(c.result);
+    settings->CheckConnection(2);
+    game->Frames(2);
+    std::string last;
+    for (const cp::AnalyticsRecord& record : game->platform.analytics.Records())
+      if (record.kind == cp::AnalyticsRecord::Kind::UserProperty && record.name == "connection")
+        last = record.value;
+    EXPECT_EQ(last, c.connection) << c.result;
+  }
+  settings->OnAppPause(true);
+  EXPECT_TRUE(game->platform.ads.ApplicationPaused());
+  settings->OnAppPause(false);
+  EXPECT_FALSE(game->platform.ads.ApplicationPaused());
 }
 
 }  // namespace

@@ -31,6 +31,13 @@ void PauseAllAudio(cp::World& world) {
   PauseMusicSource();
 }
 
+// Once the player leaves a finished run, its game-over routines must not act again: one of them resumes later
+// in the same frame as the button press and would put the global audio pause back on for the next scene.
+// The run scene goes at the next frame anyway; ending the hub's routines now only drops those last effects.
+void EndRunRoutines(cp::Object& hub) {
+  hub.SetActive(false);
+}
+
 }  // namespace
 
 cp::Routine GameSettings::DisplayRevivePanel() {
@@ -123,6 +130,7 @@ void GameSettings::HomeBtn() {
   SetGlobalAudioPause(GetWorld(), false);
   GetWorld().LoadScene(kHomeScene);
   MyRemoteConfig::isHomeScreen = true;
+  EndRunRoutines(GetObject());
 }
 
 void GameSettings::PlayAgainBtn() {
@@ -134,6 +142,7 @@ void GameSettings::PlayAgainBtn() {
   MyRemoteConfig::game_start_gameover();
   MyRemoteConfig::isHomeScreen = true;
   PlayMusic();
+  EndRunRoutines(GetObject());
 }
 
 void GameSettings::GoHomeInSettingScreen() {

@@ -14,6 +14,7 @@
 #include "platform/core/MainThread.h"
 #include "platform/core/Object.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "services/analytics/MyRemoteConfig.h"
 
 namespace catpack::testing {
@@ -89,6 +90,18 @@ class FlowFixture : public ::testing::Test {
       elapsed += game->FrameSeconds();
     }
     return elapsed;
+  }
+  // Presses a button the way a finger does: down on its centre, up a frame later. The press fires in the
+  // input step of a frame, before that frame's routines run (Click fires between frames).
+  bool Touch(std::string_view name) {
+    auto* rect = game->Get<cp::RectTransform>(name);
+    if (!rect) return false;
+    const cp::Vec2 centre = rect->ScreenRect().Centre();
+    game->TouchDown(centre);
+    game->Frames(1);
+    game->TouchUp(centre);
+    game->Frames(1);
+    return true;
   }
   bool Active(std::string_view name) const { return game->Find(name) != nullptr; }
   std::string SpriteOf(std::string_view name) const {

@@ -56,5 +56,30 @@ TEST_F(LeaveRunTest, GameOverHomeButtonReachesTheHomeScreenWithAudioRunning) {
   EXPECT_EQ(game->world.SceneIndex(), 0);
 }
 
+// A finger on the game-over panel's buttons: the game-over routines started every frame keep pausing the
+// audio, and one of them resumes in the very frame of the press. The next screen must still hear its sounds.
+TEST_F(LeaveRunTest, LeavingTheGameOverPanelByTouchLeavesTheAudioRunning) {
+  struct Case {
+    const char* button;
+    int scene;
+  };
+  for (const Case& c : {Case{"PlayAgainButton", 1}, Case{"HomeButton", 0}}) {
+    SCOPED_TRACE(c.button);
+    ShutDown();
+    ResetProcessStatics();
+    cp::HeadlessOptions services;
+    services.rewarded = false;
+    StartRun(services);
+    DropEveryCat();
+    RunUntil([&] { return Active(c.button); });
+    game->Seconds(0.5f);
+    ASSERT_TRUE(game->platform.audio.Paused());
+    ASSERT_TRUE(Touch(c.button));
+    game->Frames(2);
+    ASSERT_EQ(game->world.SceneIndex(), c.scene);
+    EXPECT_FALSE(game->platform.audio.Paused());
+  }
+}
+
 }  // namespace
 }  // namespace catpack::testing

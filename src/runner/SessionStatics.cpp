@@ -4,6 +4,8 @@
 
 #include "game/GameComponents.h"
 #include "platform/headless/PlatformComponents.h"
+#include "services/ads/Setup.h"
+#include "services/analytics/MyRemoteConfig.h"
 
 namespace catpack {
 namespace {
@@ -25,6 +27,14 @@ SessionStatics::SessionStatics(const ContentNames& names, const cp::ComponentReg
       if (field.staticAddress)
         if (auto restorer = Keep(field)) restorers.push_back(std::move(restorer));
   }
+  // Session state the components keep without declaring it as a field.
+  restorers.push_back(KeepValue<InterstitialConfig>(&MyRemoteConfig::myIC));
+  restorers.push_back(KeepValue<std::optional<std::vector<EventConfig>>>(&MyRemoteConfig::eventConfigs));
+  restorers.push_back(KeepValue<MyRemoteConfig*>(&MyRemoteConfig::myRCInstance));
+  restorers.push_back(KeepValue<std::string>(&Setup::userID));
+  restorers.push_back(KeepValue<std::string>(&Setup::appKey));
+  restorers.push_back(KeepValue<std::string>(&Setup::adQualityAppKey));
+  restorers.push_back(KeepValue<bool>(&Setup::isSdkInitializing));
 }
 
 void SessionStatics::Restore() const {

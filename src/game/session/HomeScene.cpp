@@ -36,8 +36,10 @@ void HomeScene::OnFrame() {
 void HomeScene::PlayButton() {
   PlayButtonSound();
   GetWorld().LoadScene(kRunScene);
-  // A pause panel may have left the game frozen on the way here.
+  // A pause panel may have left the game frozen on the way here, and the home settings panel's resume ends
+  // with this scene when play is pressed within its half second: the run starts running and heard.
   GetWorld().clock.timeScale = 1;
+  SetGlobalAudioPause(GetWorld(), false);
   GameSettings::numberOfSession += 1;
   MyRemoteConfig::game_start_home();
 }

@@ -88,5 +88,20 @@ TEST_F(HomeSceneTest, PauseHomeLeavesTheGameFrozenAndPlayStartsTheRunAtTimeScale
   EXPECT_EQ(GameSettings::bgSpeed, 10);
 }
 
+TEST_F(HomeSceneTest, PlayPressedWhileTheSettingsPanelClosesStartsTheRunUnpaused) {
+  StartHome();
+  game->platform.settings.SetInt("IgnoreTutorialLevel", 1);
+  ASSERT_TRUE(game->Click("SettingButton"));
+  game->Seconds(1);
+  ASSERT_TRUE(game->Click("BackButton"));
+  game->Seconds(0.3f);  // the panel's resume is still waiting when the scene goes
+  ASSERT_TRUE(game->platform.audio.Paused());
+  ASSERT_TRUE(game->Click("PlayButton"));
+  game->Seconds(1);
+  ASSERT_EQ(game->world.SceneIndex(), 1);
+  EXPECT_EQ(TimeScale(), 1);
+  EXPECT_FALSE(game->platform.audio.Paused());
+}
+
 }  // namespace
 }  // namespace catpack::testing

@@ -6,9 +6,13 @@
 
 #include "game/GameLayers.h"
 #include "game/run/RunFixture.h"
+#include "platform/anim/SkeletonAnimation.h"
+#include "platform/anim/TrackEntry.h"
 #include "platform/core/Log.h"
+#include "platform/input/ScriptedInput.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CircleCollider.h"
+#include "platform/physics/RigidBody.h"
 
 namespace catpack::testing {
 namespace {
@@ -315,7 +319,10 @@ TEST_F(CatTest, DeadCatFloatsUpAndIsDestroyedAfterASecond) {
   follower.StartRoutine(follower.DestroyCats());
   EXPECT_EQ(pack->cloneList.size(), 1u) << "leaves the pack at once";
   EXPECT_EQ(follower.currentState, "die");
-  game->Seconds(0.9f);
+  game->Seconds(0.35f);
+  EXPECT_NEAR(follower.GetObject().localScale.x, 1.25f, 0.03f) << "growing linearly at one unit a second";
+  game->Seconds(0.55f);
+  EXPECT_EQ(follower.GetObject().localScale, (cp::Vec3{1.5f, 1.5f, 1}));
   EXPECT_TRUE(handle.Alive());
   EXPECT_GT(follower.GetObject().Position().y, y + 3);
   game->Seconds(0.2f);
@@ -351,6 +358,196 @@ TEST_F(CatTest, AnimationStatesFollowTheJump) {
   game->Seconds(1);
   EXPECT_EQ(Lead().currentState, "run");
   EXPECT_EQ(Lead().catCollider->size.y, 2.557514f);
+}
+
+// Each state plays its own animation with its looping and time scale; the running animation is not restarted.
+TEST_F(CatTest, CharacterStatesPlayTheirAnimations) {
+  StartRun();
+  PlayerController& cat = Lead();
+  cat.timeScaleOfRunAnim = 1.5f;  // takes effect only when the run animation starts again
+  const auto running = cat.skeletonAnimation->Current();
+  cat.SetCharacterState("Run");
+  EXPECT_EQ(cat.skeletonAnimation->Current(), running) << "already running: not restarted";
+  EXPECT_EQ(running->TimeScale(), 1.3f);
+  EXPECT_EQ(cat.currentState, "Run") << "the state is stored all the same";
+  struct Case {
+    const char* state;
+    const char* animation;
+    bool loop;
+    float timeScale;
+  };
+  const Case cases[] = {{"Jump_Up", "Jump_Up", false, 1}, {"Jump_Down", "Jump_Down", false, 0.75f},
+                        {"die", "die", true, 10},         {"Appear", "Appear", false, 2},
+                        {"run", "Run", true, 1.5f},       {"Jump_Up", "Jump_Up", false, 1},
+                        {"anything", "Run", true, 1.5f}};
+  for (const Case& c : cases) {
+    cat.SetCharacterState(c.state);
+    const auto entry = cat.skeletonAnimation->Current();
+    SCOPED_TRACE(c.state);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->Name(), c.animation);
+    EXPECT_EQ(entry->Loop(), c.loop);
+    EXPECT_EQ(entry->TimeScale(), c.timeScale);
+    EXPECT_EQ(cat.currentAnimation, c.animation);
+    EXPECT_EQ(cat.currentState, c.state);
+  }
+}
+
+// A cat that dies still gets the "Jump_Up" of an impulse that was waiting, or the "Run" of an appear that was
+// under way; when that animation completes the cat is put back into "die".
+TEST_F(CatTest, LateStatesOfADeadCatEndInDie) {
+  struct Case {
+    bool stillAppearing;
+    const char* lateState;
+    float lateAt;  // seconds after the death
+  };
+  for (Case c : {Case{false, "Jump_Up", 0.25f}, Case{true, "Run", 0.45f}}) {
+    StartRun();
+    AddCats(1);  // the new cat has been appearing for 0.1 s
+    if (!c.stillAppearing) game->Seconds(0.5f);
+    PlayerController& follower = CatAt(1);
+    if (!c.stillAppearing) {
+      follower.t = -0.2f;
+      follower.StartRoutine(follower.Jumping());
+    }
+    follower.StartRoutine(follower.DestroyCats());
+    game->Seconds(c.lateAt);
+    SCOPED_TRACE(c.lateState);
+    EXPECT_EQ(follower.currentState, c.lateState);
+    EXPECT_EQ(follower.rb->Velocity().y, 0) << "a dead cat does not rise";
+    game->Seconds(0.9f - c.lateAt);  // the late animation has completed once
+    EXPECT_EQ(follower.currentState, "die");
+  }
+}
+
+// The followers repeat the lead's jump after their own delays: with paramOfT 2, 0.05 s per place.
+TEST_F(CatTest, FollowersJumpAfterTheirDelays) {
+  StartRun();
+  pack->paramOfT = 2;
+  AddCats(4);
+  game->Seconds(1);  // everyone on the ground
+  std::vector<int> jumpFrame(5, -1);
+  game->TouchDown();
+  for (int frame = 0; frame < 30; ++frame) {
+    game->Frames(1);
+    for (std::size_t k = 0; k < 5; ++k)
+      if (jumpFrame[k] < 0 && CatAt(k).currentState == "Jump_Up") jumpFrame[k] = frame;
+  }
+  game->TouchUp();
+  for (std::size_t k = 1; k < 5; ++k) {
+    SCOPED_TRACE(k);
+    ASSERT_GE(jumpFrame[k], 0);
+    EXPECT_NEAR(jumpFrame[k] - jumpFrame[0], 3 * int(k), 1) << "0.05 s, three frames, per place";
+  }
+}
+
+// Added cats come from any template but the last entry of the list, unless it is the only one.
+TEST_F(CatTest, AddedCatsNeverUseTheLastTemplateOfSeveral) {
+  struct Case {
+    std::vector<const char*> templates;
+    std::vector<const char*> allowed;
+  };
+  const Case cases[] = {{{"Cat_Siamese"}, {"Cat_Siamese"}},
+                        {{"Cat_Grey", "Cat_Siamese"}, {"Cat_Grey"}},
+                        {{"Cat_Black", "Cat_Grey", "Cat_Siamese"}, {"Cat_Black", "Cat_Grey"}}};
+  for (const Case& c : cases) {
+    StartRun();
+    pack->catTemplates.clear();
+    for (const char* name : c.templates) pack->catTemplates.push_back(&game->content.GetTemplate(name));
+    AddCats(12);
+    std::vector<std::string> seen;
+    for (std::size_t k = 1; k < pack->cloneList.size(); ++k) {
+      const std::string& name = pack->cloneList[k]->name;
+      if (std::ranges::find(seen, name) == seen.end()) seen.push_back(name);
+    }
+    std::vector<std::string> allowed(c.allowed.begin(), c.allowed.end());
+    std::ranges::sort(seen);
+    SCOPED_TRACE(c.templates.size());
+    EXPECT_EQ(seen, allowed);
+  }
+}
+
+// Before the first cat has gone, the followers' delays change only with an addition; after it, every frame.
+TEST_F(CatTest, JumpDelaysFollowTheDivisorOnceACatHasBeenDestroyed) {
+  StartRun();
+  AddCats(3);
+  pack->paramOfT = 2;
+  game->Frames(1);
+  EXPECT_EQ(CatAt(1).t, -0.1f) << "no addition, no loss yet";
+  pack->cloneList[3]->SetPosition({-9, -13});
+  game->Frames(1);
+  ASSERT_EQ(pack->cloneList.size(), 3u);
+  EXPECT_EQ(CatAt(1).t, -0.05f);
+  EXPECT_EQ(CatAt(2).t, -0.1f);
+  pack->paramOfT = 1;
+  CatAt(0).t = 0.7f;  // the lead is set back to 0 before the chain
+  game->Frames(1);
+  EXPECT_EQ(CatAt(0).t, 0);
+  EXPECT_EQ(CatAt(2).t, -0.2f);
+}
+
+// A cat runs forward along its own right axis only while short of its place.
+TEST_F(CatTest, CatRunsForwardOnlyWhileShortOfItsPlace) {
+  StartRun();
+  AddCats(1);
+  PlayerController& follower = CatAt(1);
+  struct Case {
+    float fromPlace;  // x relative to xPos
+    float speed;
+    float expectedStep;  // in units of one frame's time
+  };
+  const Case cases[] = {{-1, 3, 3}, {0, 3, 0}, {0.5f, 3, 0}, {-1, 0, 0}, {-1, -1, -1}};
+  for (const Case& c : cases) {
+    follower.playerSpeed = c.speed;
+    cp::Object& cat = follower.GetObject();
+    cat.SetPosition({follower.xPos + c.fromPlace, cat.Position().y});
+    const float x = cat.Position().x;
+    game->Frames(1);
+    SCOPED_TRACE(std::to_string(c.fromPlace) + " at " + std::to_string(c.speed));
+    EXPECT_NEAR(cat.Position().x - x, c.expectedStep * game->FrameSeconds(), 1e-4f);
+  }
+}
+
+TEST_F(CatTest, RevivedCatIgnoresHazardsButCollectsFish) {
+  StartRun();
+  DropEveryCat();
+  game->Frames(2);
+  pack->ReviveCat();
+  game->Seconds(0.5f);
+  const cp::Vec3 at = pack->cloneList.front()->Position();
+  for (const char* tag : {"Bomb", "Fish"}) {
+    cp::Object& object = game->world.NewObject(tag);
+    object.tag = tag;
+    object.layer = std::string(tag) == "Fish" ? kPickupLayer : kHazardLayer;
+    object.SetPosition(at);
+    auto& collider = object.Add<cp::CircleCollider>();
+    collider.radius = 2;
+    collider.isTrigger = true;
+  }
+  game->Frames(3);
+  EXPECT_FALSE(Lead().isDead);
+  EXPECT_EQ(settings->fishCollected, 1);
+  EXPECT_TRUE(game->platform.haptics.Vibrations().empty());
+}
+
+// A cancelled touch ends the hold as a lift does: a later touch in the air cannot carry the jump on.
+TEST_F(CatTest, CancelledTouchEndsTheHold) {
+  StartRun();
+  const float rest = LeadY();
+  const float lifted = JumpHeight(3);
+  game->TouchDown();
+  for (int i = 0; i < 3; ++i) game->Frames(1);
+  game->platform.input.TouchCancel(cp::ScriptedInput::kFinger);
+  game->Frames(2);
+  EXPECT_FALSE(Lead().isJumping);
+  game->TouchDown();  // in the air, with hold time left over
+  float peak = rest;
+  for (int i = 0; i < 60; ++i) {
+    game->Frames(1);
+    peak = std::max(peak, LeadY());
+  }
+  game->TouchUp();
+  EXPECT_NEAR(peak - rest, lifted, 0.15f);
 }
 
 }  // namespace

@@ -124,14 +124,12 @@ void LevelGenerator::SpawnLevelPart() {
       cp::Log::Error(GetObject().name + "/LevelGenerator: the level part pool is empty, no part placed");
     return;
   }
-  const cp::Template* chosen = pool[std::size_t(index)];
-  // 5-7. The testing template replaces the pick and leaves the pools as they are.
-  if (templateLevelTesting) {
-    chosen = templateLevelTesting;
-  } else {
-    HoldOut(pool, chosen);
-    if (delayLevelPart == 3) ReturnOldest(pool);
-  }
+  // 5. A testing template replaces the pick.
+  const cp::Template* chosen = templateLevelTesting ? templateLevelTesting : pool[std::size_t(index)];
+  // 6-7. The pick leaves its pool; from the fourth pick on the oldest held-out part returns, except while
+  // testing, when nothing comes back.
+  HoldOut(pool, chosen);
+  if (delayLevelPart == 3 && !templateLevelTesting) ReturnOldest(pool);
   // 8-9. Place it at the last marker and count it.
   cp::Object& placed = SpawnLevelPart(*chosen, lastEndPosition->Position());
   if (cp::Object* end = placed.Child(kEndPosition))

@@ -153,21 +153,34 @@ TEST(LevelGeneratorTest, ChoosesTheStartPartOnTheFirstFrame) {
   }
 }
 
-// A testing template replaces every pick and leaves the pools whole; creation says so in the log.
+// A testing template replaces every pick and nothing returns to a pool; creation says so in the log. The
+// pick still leaves its pool, so a testing template that is also a pool member is held out of it for good.
 TEST(LevelGeneratorTest, TestingTemplateIsPlacedEveryTime) {
-  std::vector<std::string> lines;
-  const int sink = cp::Log::AddSink([&](cp::LogLevel, std::string_view line) { lines.emplace_back(line); });
-  GeneratorWorld fixture;
-  const auto& testing = fixture.Part("Testing", 10);
-  fixture.Create(&testing);
-  cp::Log::RemoveSink(sink);
-  EXPECT_NE(std::find(lines.begin(), lines.end(), "Using Level Testing!"), lines.end());
-  fixture.Begin();
-  for (const std::string& name : fixture.Place(25)) EXPECT_EQ(name, "Testing");
-  EXPECT_EQ(fixture.generator->levelPartEasyList.size(), 5u);
-  EXPECT_EQ(fixture.generator->levelPartMediumList.size(), 5u);
-  EXPECT_EQ(fixture.generator->levelPartHardList.size(), 5u);
-  EXPECT_TRUE(fixture.generator->savedLevelPartList.empty());
+  struct Case {
+    const char* what;
+    bool fromEasyPool;
+    std::size_t easyLeft;
+  };
+  for (const Case& c : {Case{"a template of its own", false, 5}, Case{"an easy pool member", true, 4}}) {
+    std::vector<std::string> lines;
+    const int sink = cp::Log::AddSink([&](cp::LogLevel, std::string_view line) { lines.emplace_back(line); });
+    GeneratorWorld fixture;
+    const cp::Template* testing = c.fromEasyPool ? fixture.easy.front() : &fixture.Part("Testing", 10);
+    fixture.Create(testing);
+    cp::Log::RemoveSink(sink);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Using Level Testing!"), lines.end()) << c.what;
+    fixture.Begin();
+    for (const std::string& name : fixture.Place(5)) EXPECT_EQ(name, testing->Name()) << c.what;
+    EXPECT_EQ(fixture.generator->levelPartEasyList.size(), c.easyLeft) << c.what;
+    EXPECT_EQ(fixture.generator->savedLevelPartList,
+              c.fromEasyPool ? LevelGenerator::TemplateList{testing} : LevelGenerator::TemplateList{})
+        << c.what;
+    for (const std::string& name : fixture.Place(20)) EXPECT_EQ(name, testing->Name()) << c.what;
+    EXPECT_EQ(fixture.generator->levelPartEasyList.size(), c.easyLeft) << c.what;
+    EXPECT_EQ(fixture.generator->levelPartMediumList.size(), 5u) << c.what;
+    EXPECT_EQ(fixture.generator->levelPartHardList.size(), 5u) << c.what;
+    EXPECT_TRUE(fixture.generator->savedLevelPartList.empty()) << c.what;
+  }
 }
 
 // A pool of three would run dry from the fourth pick: the scene is refused when the generator is created,

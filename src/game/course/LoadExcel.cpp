@@ -14,11 +14,12 @@ namespace {
 constexpr const char* kResource = "LevelData";
 
 // A cell as a 32-bit integer: whole numbers as they are, numbers with a zero fraction (e.g. "3.0") as
-// the integer they spell; anything else is not an integer.
+// the integer they spell; anything else is not an integer. A float of magnitude 2^31 or more is refused at
+// both ends: its cell may have spelled a number beyond 32 bits (e.g. -2147483649 reads as -2^31).
 std::optional<int32_t> AsInt(const CsvValue& value) {
   if (const auto* whole = std::get_if<int32_t>(&value)) return *whole;
   if (const auto* number = std::get_if<float>(&value)) {
-    if (std::trunc(*number) == *number && *number >= -2147483648.0f && *number < 2147483648.0f) {
+    if (std::trunc(*number) == *number && std::fabs(*number) < 2147483648.0f) {
       return static_cast<int32_t>(*number);
     }
     return std::nullopt;

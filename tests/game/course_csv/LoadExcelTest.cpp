@@ -23,14 +23,16 @@ TEST(LoadExcel, StartsEmpty) {
 TEST(LoadExcel, EachColumnLandsInItsField) {
   testing::ResourceFolder folder;
   folder.Write("LevelData.csv", kHeader + "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18\r\n" +
-                                    "2,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,\"4.0\"\r\n");
+                                    "-2147483648,0,2147483647,0,0,0,0,0,0,0,0,0,0,0,0,0,0,\"4.0\"\r\n");
   LoadExcel loader;
   loader.blankLevelConfig.coin = 99;
   loader.LoadLevelData();
   ASSERT_EQ(loader.levelDatabase.size(), 2u) << (folder.errors.empty() ? "" : folder.errors[0]);
   EXPECT_EQ(Fields(loader.levelDatabase[0]),
             (std::vector<int32_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18}));
+  EXPECT_EQ(loader.levelDatabase[1].id, INT32_MIN);
   EXPECT_EQ(loader.levelDatabase[1].coin, 0);
+  EXPECT_EQ(loader.levelDatabase[1].fish, INT32_MAX);
   EXPECT_EQ(loader.levelDatabase[1].longcrane, 4);
 }
 
@@ -77,7 +79,11 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"TextValue", kHeader + "1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,many\n", 0,
                     "column \"longcrane\": \"many\""},
         FailureCase{"OutOfRange", kHeader + "4294967296,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\n", 0,
-                    "column \"id\": \"4294967296\" is not"}),
+                    "column \"id\": \"4294967296\" is not"},
+        FailureCase{"JustAboveRange", kHeader + "2147483648,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\n", 0,
+                    "column \"id\""},
+        FailureCase{"JustBelowRange", kHeader + "-2147483649,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\n", 0,
+                    "column \"id\""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LoadExcel, ShippedTableLoads) {

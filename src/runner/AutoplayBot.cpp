@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerManager.h"
@@ -19,6 +20,7 @@ constexpr float kSample = 0.2f;     // units between ground samples
 constexpr float kStepUp = 0.3f;     // ground this much above the feet is a step to jump onto
 constexpr float kClearance = 0.5f;  // how far above an obstacle the feet should pass
 constexpr float kLandingMargin = 0.8f;
+constexpr float kTakeoffWait = 0.25f;  // seconds after a jump's release before the next may be planned
 
 PlayerController* LeadOf(const cp::World& world) {
   cp::Object* hub = world.Find("PlayerManager");
@@ -30,6 +32,7 @@ PlayerController* LeadOf(const cp::World& world) {
 }  // namespace
 
 AutoplayBot::Action AutoplayBot::Decide(const cp::World& world, float frameSeconds) {
+  sinceRefresh += frameSeconds;
   if (holding) {
     holdLeft -= frameSeconds;
     if (holdLeft > 0) return Action::None;
@@ -41,6 +44,7 @@ AutoplayBot::Action AutoplayBot::Decide(const cp::World& world, float frameSecon
 
 AutoplayBot::Action AutoplayBot::Hold(float seconds) {
   holding = true;
+  awaitingTakeoff = kTakeoffWait;
   holdLeft = seconds;
   return Action::Down;
 }
@@ -72,14 +76,19 @@ std::optional<JumpPlanner::Body> AutoplayBot::BodyOf(const PlayerController& lea
   if (!box) return std::nullopt;
   const float feet = lead.feetPos ? lead.feetPos->Position().y : box->bottom;
   const float feetX = lead.feetPos ? lead.feetPos->Position().x : (box->left + box->right) / 2;
+  // The collider changes shape in the air and back on landing: keep each shape as seen, the running one as
+  // the tallest seen on the ground.
+  const std::pair shape{box->bottom - feet, box->top - feet};
   if (!lead.isGrounded) {
-    airBox = std::pair{box->bottom - feet, box->top - feet};
+    airShape = shape;
     return std::nullopt;
   }
-  JumpPlanner::Body body{box->left,        box->right,         feet,           feetX,
-                         lead.checkRadius, box->bottom - feet, box->top - feet};
-  body.airBottom = airBox ? airBox->first : body.groundBottom;
-  body.airTop = airBox ? airBox->second : body.groundTop;
+  if (!groundShape || shape.second - shape.first > groundShape->second - groundShape->first)
+    groundShape = shape;
+  JumpPlanner::Body body{box->left,          box->right,         feet, feetX, lead.checkRadius,
+                         groundShape->first, groundShape->second};
+  body.airBottom = airShape ? airShape->first : body.groundBottom;
+  body.airTop = airShape ? airShape->second : body.groundTop;
   return body;
 }
 
@@ -97,9 +106,14 @@ AutoplayBot::Action AutoplayBot::DecidePerfect(const cp::World& world, float fra
   const PlayerController* lead = LeadOf(world);
   if (!lead || !lead->catCollider || lead->isDead) return Action::None;
   const auto body = BodyOf(*lead);
+  // A jump asked for takes a few frames to leave the ground; asking again meanwhile would restart it.
+  if (awaitingTakeoff > 0) {
+    awaitingTakeoff = body ? awaitingTakeoff - frameSeconds : 0;
+    return Action::None;
+  }
   if (!body || lead->isJumping) return Action::None;
   const JumpModel model = ModelOf(world, *lead);
-  view.Refresh(world);
+  view.Refresh(world, std::exchange(sinceRefresh, 0.0f));
   const auto obstacle = FindObstacle(*lead, model.Span(model.maxHold) + 4);
   if (!obstacle || obstacle->distance > model.Span(model.maxHold)) return Action::None;
   // The touch lands next frame, and the upward speed is set a frame after the cat's own delay.
@@ -113,8 +127,10 @@ AutoplayBot::Action AutoplayBot::DecidePerfect(const cp::World& world, float fra
   const bool runSafe = planner.RunSafe(*body, frameSeconds + delay);
   const auto later = SafeHold(planner, next, delay, frameSeconds, model.maxHold);
   if (runSafe && later) return Action::None;
-  return Hold(SafeHold(planner, *body, delay, frameSeconds, model.maxHold).value_or(model.maxHold) +
-              frameSeconds);
+  const auto now = SafeHold(planner, *body, delay, frameSeconds, model.maxHold);
+  // With no safe jump now, keep running while that is safe: one may open up.
+  if (!now && runSafe) return Action::None;
+  return Hold(now.value_or(model.maxHold) + frameSeconds);
 }
 
 std::optional<AutoplayBot::Obstacle> AutoplayBot::FindObstacle(const PlayerController& lead,

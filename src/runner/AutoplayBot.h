@@ -45,7 +45,10 @@ class AutoplayBot {
   Taps taps;
   std::mt19937 random;
   CourseView view;
-  std::optional<std::pair<float, float>> airBox;  // bottom and top above the feet, once seen
+  // The collider's bottom and top above the feet, running and in the air, once seen.
+  std::optional<std::pair<float, float>> groundShape, airShape;
+  float sinceRefresh = 0;     // seconds since the course was last read
+  float awaitingTakeoff = 0;  // seconds left to wait for the last jump to leave the ground
   bool holding = false;
   float holdLeft = 0;
 };

@@ -1,5 +1,7 @@
 #include "runner/AutoplayCommand.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -56,6 +58,16 @@ bool ParseArgs(int argc, char** argv, AutoplayArgs& args) {
       return false;
   }
   return true;
+}
+
+// Resident memory of this process, for the progress lines of long batches; 0 where unknown.
+long ResidentKilobytes() {
+  std::FILE* statm = std::fopen("/proc/self/statm", "r");
+  if (!statm) return 0;
+  long pages = 0, resident = 0;
+  const bool read = std::fscanf(statm, "%ld %ld", &pages, &resident) == 2;
+  std::fclose(statm);
+  return read ? resident * (::sysconf(_SC_PAGESIZE) / 1024) : 0;
 }
 
 }  // namespace

@@ -86,8 +86,16 @@ AutoplayRun::Result AutoplayRun::Play() {
         break;
       }
     }
-    if (pack.EverHadCats() && pack.PackSize() == 0 && framesAfterLoss < 0) framesAfterLoss = 0;
-    if (framesAfterLoss >= 0 && ++framesAfterLoss > long(kAfterLastLoss * options.fps)) break;
+    if (pack.EverHadCats() && pack.PackSize() == 0 && framesAfterLoss < 0) {
+      framesAfterLoss = 0;
+      ++result.games;
+    }
+    if (framesAfterLoss >= 0 && options.untilTimeUp) {
+      // A new run once the game-over panel offers it.
+      if (harness.Click("PlayAgainButton")) framesAfterLoss = -1;
+    } else if (framesAfterLoss >= 0 && ++framesAfterLoss > long(kAfterLastLoss * options.fps)) {
+      break;
+    }
   }
   result.timedOut = result.frames >= maxFrames;
   result.seconds = double(result.frames) / options.fps;

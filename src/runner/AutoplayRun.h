@@ -17,13 +17,15 @@ class AutoplayRun {
   struct Options {
     unsigned seed = 0;
     AutoplayBot::Taps taps = AutoplayBot::Taps::Perfect;
-    std::string part;         // a level part template to test, or empty
-    double maxSeconds = 600;  // of real time
+    std::string part;          // a level part template to test, or empty
+    bool untilTimeUp = false;  // play again after each game over until maxSeconds have passed
+    double maxSeconds = 600;   // of real time
     int fps = 60;
     std::filesystem::path assets;  // empty: the default asset root
   };
 
   struct Result {
+    int games = 0;  // runs ended by losing the pack
     float distance = 0;
     int coins = 0;
     int fish = 0;

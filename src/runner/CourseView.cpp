@@ -33,9 +33,11 @@ std::optional<WorldBox> CourseView::BoxOf(const cp::Component& component) {
   return std::nullopt;
 }
 
-void CourseView::Refresh(const cp::World& world) {
+void CourseView::Refresh(const cp::World& world, float seconds) {
   ground.clear();
   hazards.clear();
+  std::swap(lastHazardX, hazardX);
+  hazardX.clear();
   for (auto& object : world.Objects()) {
     if (!object->ActiveInHierarchy() || object->Destroying()) continue;
     const bool isGround = object->layer == kGroundLayer;
@@ -47,9 +49,17 @@ void CourseView::Refresh(const cp::World& world) {
       auto box = BoxOf(*collider);
       if (!box) continue;
       if (isGround && !collider->isTrigger) ground.push_back(*box);
-      if (isHazard) hazards.push_back({*box, object->tag});
+      if (isHazard) hazards.push_back({*box, object->tag, VelocityOf(*object, seconds)});
     }
   }
+}
+
+float CourseView::VelocityOf(const cp::Object& object, float seconds) {
+  const float x = object.Position().x;
+  hazardX.emplace_back(&object, x);
+  for (auto& [seen, lastX] : lastHazardX)
+    if (seen == &object && seconds > 0) return (x - lastX) / seconds;
+  return 0;
 }
 
 std::optional<float> CourseView::SurfaceAt(float x, float ceiling) const {

@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/World.h"
@@ -20,10 +21,12 @@ class CourseView {
   struct Hazard {
     WorldBox box;
     std::string tag;
+    float velocityX = 0;  // world units per second since the last refresh (0 when first seen)
   };
 
-  // Collects the boxes of every live, enabled collider on the ground and hazard layers.
-  void Refresh(const cp::World& world);
+  // Collects the boxes of every live, enabled collider on the ground and hazard layers; `seconds` since the
+  // last refresh gives the hazards' speeds.
+  void Refresh(const cp::World& world, float seconds);
 
   // The top of the highest solid ground at x whose top is below `ceiling`; none over a hole.
   std::optional<float> SurfaceAt(float x, float ceiling) const;
@@ -39,8 +42,11 @@ class CourseView {
   static std::optional<WorldBox> BoxOf(const cp::Component& collider);
 
  private:
+  float VelocityOf(const cp::Object& object, float seconds);
+
   std::vector<WorldBox> ground;
   std::vector<Hazard> hazards;
+  std::vector<std::pair<const cp::Object*, float>> lastHazardX, hazardX;
 };
 
 }  // namespace catpack

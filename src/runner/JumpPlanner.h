@@ -30,10 +30,12 @@ class JumpPlanner {
   bool RunSafe(const Body& body, float seconds) const;
 
  private:
-  bool Touches(const WorldBox& box) const;
-  bool HitsWall(const WorldBox& box) const;
-  // Ground under the feet at x + shift, level with `feet`.
-  bool Supported(const Body& body, float shift, float feet) const;
+  // Whether a hazard, where it will be `seconds` from now, overlaps the box.
+  bool Touches(const WorldBox& box, float seconds) const;
+  // Whether solid ground reaching right of `behind` stands in the box's way.
+  bool HitsWall(const WorldBox& box, float behind) const;
+  // Ground under the feet at x + shift whose top lies between the feet's last height and their height now.
+  bool Supported(const Body& body, float shift, float lastFeet, float feet) const;
 
   const CourseView& view;
   const JumpModel& model;

@@ -1,0 +1,43 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "platform/core/Resources.h"
+#include "runner/AutoplayRun.h"
+#include "runner/AutoplayTable.h"
+#include "runner/ContentNames.h"
+#include "runner/SessionStatics.h"
+
+namespace catpack::test {
+namespace {
+
+// Every authored level part the generator may place (the tutorial part is placed only by the tutorial).
+std::vector<std::string> AuthoredParts() {
+  std::vector<std::string> parts;
+  for (auto& entry : std::filesystem::directory_iterator(cp::Resources::Root() / "templates")) {
+    const std::string name = entry.path().stem().string();
+    if (name.starts_with("LevelPart_") && name != "LevelPart_Tutorial") parts.push_back(name);
+  }
+  std::sort(parts.begin(), parts.end());
+  return parts;
+}
+
+// Disabled until the bot clears the medium and hard parts: run with --gtest_also_run_disabled_tests.
+TEST(LevelParts, DISABLED_TheBotGetsThePackOverEveryAuthoredPart) {
+  const SessionStatics statics(ContentNames(cp::Resources::Root()));
+  const auto parts = AuthoredParts();
+  ASSERT_FALSE(parts.empty());
+  for (const auto& part : parts) {
+    statics.Restore();
+    AutoplayRun::Options options;
+    options.part = part;
+    options.maxSeconds = 120;
+    const auto result = AutoplayRun(options).Play();
+    EXPECT_TRUE(result.partPassed) << part << ": " << result.problem << "; lost "
+                                   << AutoplayTable::Losses(result.losses);
+  }
+}
+
+}  // namespace
+}  // namespace catpack::test

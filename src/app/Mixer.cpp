@@ -72,33 +72,33 @@ std::optional<ClipId> Mixer::FindClip(std::string_view name) const {
   return std::nullopt;
 }
 
-SourceId Mixer::AddSource() {
+MixerSourceId Mixer::AddSource() {
   Guard guard(*this);
   sources.emplace_back();
-  return SourceId(sources.size() - 1);
+  return MixerSourceId(sources.size() - 1);
 }
 
-void Mixer::SetClip(SourceId source, std::optional<ClipId> clip) {
+void Mixer::SetClip(MixerSourceId source, std::optional<ClipId> clip) {
   Guard guard(*this);
   sources.at(std::size_t(source)).clip = clip;
 }
 
-void Mixer::SetVolume(SourceId source, float volume) {
+void Mixer::SetVolume(MixerSourceId source, float volume) {
   Guard guard(*this);
   sources.at(std::size_t(source)).volume = std::max(0.0f, volume);
 }
 
-void Mixer::SetLoop(SourceId source, bool loop) {
+void Mixer::SetLoop(MixerSourceId source, bool loop) {
   Guard guard(*this);
   sources.at(std::size_t(source)).loop = loop;
 }
 
-void Mixer::SetIgnorePause(SourceId source, bool ignore) {
+void Mixer::SetIgnorePause(MixerSourceId source, bool ignore) {
   Guard guard(*this);
   sources.at(std::size_t(source)).ignorePause = ignore;
 }
 
-Mixer::Voice* Mixer::OwnVoice(SourceId source) {
+Mixer::Voice* Mixer::OwnVoice(MixerSourceId source) {
   for (Voice& voice : voices)
     if (voice.clip && voice.own && voice.source == source) return &voice;
   return nullptr;
@@ -114,7 +114,7 @@ Mixer::Voice& Mixer::FreeVoice() {
   return oldest ? *oldest : voices.front();
 }
 
-void Mixer::Play(SourceId source) {
+void Mixer::Play(MixerSourceId source) {
   Guard guard(*this);
   Source& state = sources.at(std::size_t(source));
   state.paused = false;
@@ -122,31 +122,31 @@ void Mixer::Play(SourceId source) {
   FreeVoice() = {&clips[std::size_t(*state.clip)], source, 0, 1, true, ++voiceCounter};
 }
 
-void Mixer::Pause(SourceId source) {
+void Mixer::Pause(MixerSourceId source) {
   Guard guard(*this);
   sources.at(std::size_t(source)).paused = true;
 }
 
-void Mixer::Stop(SourceId source) {
+void Mixer::Stop(MixerSourceId source) {
   Guard guard(*this);
   sources.at(std::size_t(source)).paused = false;
   for (Voice& voice : voices)
     if (voice.source == source) voice = {};
 }
 
-void Mixer::PlayOneShot(SourceId source, ClipId clip, float volumeScale) {
+void Mixer::PlayOneShot(MixerSourceId source, ClipId clip, float volumeScale) {
   Guard guard(*this);
   sources.at(std::size_t(source));  // reject an unknown source like the other calls do
   FreeVoice() = {&clips.at(std::size_t(clip)), source, 0, std::max(0.0f, volumeScale), false, ++voiceCounter};
 }
 
-bool Mixer::IsPlaying(SourceId source) const {
+bool Mixer::IsPlaying(MixerSourceId source) const {
   Guard guard(*this);
   if (sources.at(std::size_t(source)).paused) return false;
   return std::ranges::any_of(voices, [&](const Voice& v) { return v.clip && v.own && v.source == source; });
 }
 
-bool Mixer::IsPaused(SourceId source) const {
+bool Mixer::IsPaused(MixerSourceId source) const {
   Guard guard(*this);
   return sources.at(std::size_t(source)).paused;
 }

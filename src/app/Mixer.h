@@ -9,12 +9,12 @@
 #include <string_view>
 #include <vector>
 
-#include "app/AudioClip.h"
+#include "app/MixerClip.h"
 
 namespace cp {
 
 using ClipId = int;
-using SourceId = int;
+using MixerSourceId = int;
 
 // A small software mixer on an SDL audio device. Clips are registered once and live as long as the
 // mixer. A source plays its own clip (Play/Pause/Stop, optionally looping) and any number of one-shots
@@ -42,20 +42,21 @@ class Mixer {
 
   ClipId AddClip(std::string name, std::vector<float> samples);
   std::optional<ClipId> FindClip(std::string_view name) const;
-  const AudioClip& Clip(ClipId clip) const { return clips.at(std::size_t(clip)); }
+  const MixerClip& Clip(ClipId clip) const { return clips.at(std::size_t(clip)); }
+  int ClipCount() const { return int(clips.size()); }
 
-  SourceId AddSource();
-  void SetClip(SourceId source, std::optional<ClipId> clip);
-  void SetVolume(SourceId source, float volume);
-  void SetLoop(SourceId source, bool loop);
-  void SetIgnorePause(SourceId source, bool ignore);
-  void Play(SourceId source);
-  void Pause(SourceId source);
-  void Stop(SourceId source);
-  void PlayOneShot(SourceId source, ClipId clip, float volumeScale);
+  MixerSourceId AddSource();
+  void SetClip(MixerSourceId source, std::optional<ClipId> clip);
+  void SetVolume(MixerSourceId source, float volume);
+  void SetLoop(MixerSourceId source, bool loop);
+  void SetIgnorePause(MixerSourceId source, bool ignore);
+  void Play(MixerSourceId source);
+  void Pause(MixerSourceId source);
+  void Stop(MixerSourceId source);
+  void PlayOneShot(MixerSourceId source, ClipId clip, float volumeScale);
   // The source's own clip is running and the source is not paused.
-  bool IsPlaying(SourceId source) const;
-  bool IsPaused(SourceId source) const;
+  bool IsPlaying(MixerSourceId source) const;
+  bool IsPaused(MixerSourceId source) const;
 
   void SetGlobalPause(bool paused);
   bool GlobalPause() const { return globalPause; }
@@ -74,8 +75,8 @@ class Mixer {
     bool paused = false;
   };
   struct Voice {
-    const AudioClip* clip = nullptr;
-    SourceId source = -1;
+    const MixerClip* clip = nullptr;
+    MixerSourceId source = -1;
     std::size_t position = 0;
     float gain = 1;
     bool own = false;  // the source's own clip rather than a one-shot
@@ -83,14 +84,14 @@ class Mixer {
   };
   class Guard;
 
-  Voice* OwnVoice(SourceId source);
+  Voice* OwnVoice(MixerSourceId source);
   Voice& FreeVoice();
   void MixVoice(Voice& voice, float* out, int frames, int channels);
   static void Callback(void* self, Uint8* stream, int length);
 
   SDL_AudioDeviceID device = 0;
   int deviceChannels = 2;
-  std::deque<AudioClip> clips;  // a deque keeps clip addresses stable for the voices
+  std::deque<MixerClip> clips;  // a deque keeps clip addresses stable for the voices
   std::vector<Source> sources;
   std::array<Voice, kMaxVoices> voices{};
   std::uint64_t voiceCounter = 0;

@@ -5,7 +5,7 @@
 namespace cp {
 
 // A sound held in memory: mono float samples in -1..1 at the mixer's sample rate.
-struct AudioClip {
+struct MixerClip {
   std::string name;
   std::vector<float> samples;
 };

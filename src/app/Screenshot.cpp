@@ -12,14 +12,14 @@ bool Fail(std::string* error, std::string text) {
 
 }  // namespace
 
-bool Screenshot::Capture(Window& window, std::vector<Color>& pixels, std::string* error) {
+bool Screenshot::Capture(Window& window, std::vector<Rgba>& pixels, std::string* error) {
   SDL_Renderer* renderer = window.Renderer();
   SDL_Texture* previous = SDL_GetRenderTarget(renderer);
-  pixels.assign(std::size_t(Window::kReferenceWidth) * Window::kReferenceHeight, Color{});
+  pixels.assign(std::size_t(Window::kReferenceWidth) * Window::kReferenceHeight, Rgba{});
   SDL_SetRenderTarget(renderer, window.Canvas());
-  // RGBA32 is byte order R, G, B, A on every machine: the layout of Color.
+  // RGBA32 is byte order R, G, B, A on every machine: the layout of Rgba.
   int status = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(),
-                                    Window::kReferenceWidth * int(sizeof(Color)));
+                                    Window::kReferenceWidth * int(sizeof(Rgba)));
   SDL_SetRenderTarget(renderer, previous);
   if (status == 0) return true;
   pixels.clear();
@@ -27,11 +27,11 @@ bool Screenshot::Capture(Window& window, std::vector<Color>& pixels, std::string
 }
 
 bool Screenshot::SavePng(Window& window, const std::filesystem::path& file, std::string* error) {
-  std::vector<Color> pixels;
+  std::vector<Rgba> pixels;
   if (!Capture(window, pixels, error)) return false;
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-      pixels.data(), Window::kReferenceWidth, Window::kReferenceHeight, 32,
-      Window::kReferenceWidth * int(sizeof(Color)), SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), Window::kReferenceWidth, Window::kReferenceHeight, 32,
+                                         Window::kReferenceWidth * int(sizeof(Rgba)), SDL_PIXELFORMAT_RGBA32);
   if (!surface) return Fail(error, "screenshot: " + file.string());
   int status = IMG_SavePNG(surface, file.c_str());
   SDL_FreeSurface(surface);

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Color.h"
+#include "app/Rgba.h"
 #include "app/Window.h"
 
 namespace cp {
@@ -12,7 +12,7 @@ namespace cp {
 class Screenshot {
  public:
   // Reads the canvas back. Empty pixels with a message in `error` when the renderer refuses.
-  static bool Capture(Window& window, std::vector<Color>& pixels, std::string* error = nullptr);
+  static bool Capture(Window& window, std::vector<Rgba>& pixels, std::string* error = nullptr);
   // Saves the canvas as a PNG file. False with a message naming the file when it cannot be written.
   static bool SavePng(Window& window, const std::filesystem::path& file, std::string* error = nullptr);
 };

@@ -57,7 +57,7 @@ TTF_Font* TextRenderer::Font(int pointSize) {
   return font;
 }
 
-std::string TextRenderer::Key(std::string_view text, int pointSize, Color color) {
+std::string TextRenderer::Key(std::string_view text, int pointSize, Rgba color) {
   std::string key;
   key.reserve(text.size() + 9);
   key.append(reinterpret_cast<const char*>(&pointSize), sizeof pointSize);
@@ -66,7 +66,7 @@ std::string TextRenderer::Key(std::string_view text, int pointSize, Color color)
   return key;
 }
 
-const TextTexture& TextRenderer::Get(std::string_view text, int pointSize, Color color) {
+const TextTexture& TextRenderer::Get(std::string_view text, int pointSize, Rgba color) {
   Entry& entry = cache[Key(text, pointSize, color)];
   entry.lastUsed = frame;
   if (entry.text.texture || text.empty()) return entry.text;
@@ -82,7 +82,7 @@ const TextTexture& TextRenderer::Get(std::string_view text, int pointSize, Color
   return entry.text;
 }
 
-void TextRenderer::Draw(VectorRenderer& target, int layer, std::string_view text, int pointSize, Color color,
+void TextRenderer::Draw(VectorRenderer& target, int layer, std::string_view text, int pointSize, Rgba color,
                         Vec2 position, Vec2 pivot) {
   const TextTexture& rendered = Get(text, pointSize, color);
   if (!rendered.texture) return;

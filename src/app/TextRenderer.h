@@ -9,7 +9,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "app/Color.h"
+#include "app/Rgba.h"
 #include "app/VectorRenderer.h"
 #include "platform/core/Math.h"
 
@@ -39,10 +39,10 @@ class TextRenderer {
   TextRenderer& operator=(const TextRenderer&) = delete;
 
   // The texture of `text` (UTF-8, one line); an empty texture for empty text or a glyph-less font size.
-  const TextTexture& Get(std::string_view text, int pointSize, Color color);
+  const TextTexture& Get(std::string_view text, int pointSize, Rgba color);
   // Draws `text` with its `pivot` (0..1 of its box; (0.5, 0.5) centres it, y measured downwards on
   // screen) at `position` of the renderer's current space. Sizes are reference pixels.
-  void Draw(VectorRenderer& target, int layer, std::string_view text, int pointSize, Color color,
+  void Draw(VectorRenderer& target, int layer, std::string_view text, int pointSize, Rgba color,
             Vec2 position, Vec2 pivot = {0.5f, 0.5f});
   // Size in pixels the text would take.
   Vec2 Measure(std::string_view text, int pointSize);
@@ -61,7 +61,7 @@ class TextRenderer {
   };
 
   TTF_Font* Font(int pointSize);
-  static std::string Key(std::string_view text, int pointSize, Color color);
+  static std::string Key(std::string_view text, int pointSize, Rgba color);
 
   SDL_Renderer* renderer;
   std::filesystem::path fontFile;

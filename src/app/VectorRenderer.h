@@ -6,16 +6,12 @@
 #include <vector>
 
 #include "app/Affine2.h"
-#include "app/Color.h"
+#include "app/DrawRect.h"
+#include "app/Rgba.h"
 #include "app/WorldCamera.h"
 #include "platform/core/Math.h"
 
 namespace cp {
-
-// An axis-aligned rectangle from its minimum corner (x, y) and its size, in whatever space it is drawn in.
-struct Rect {
-  float x = 0, y = 0, w = 0, h = 0;
-};
 
 // Which coordinates shapes are given in: world units through the camera, or reference-screen pixels.
 enum class Space { World, Screen };
@@ -36,22 +32,26 @@ class VectorRenderer {
   // True when the current map turns y upside down (world space: y up in, y down on screen).
   bool FlipsY() const { return toScreen.Determinant() < 0; }
 
-  void Polygon(int layer, std::span<const Vec2> convexPoints, Color color);
+  void Polygon(int layer, std::span<const Vec2> convexPoints, Rgba color);
+  // Any simple polygon, convex or not (ear clipping); a self-crossing outline falls back to a fan.
+  void FillPolygon(int layer, std::span<const Vec2> points, Rgba color);
+  // A slice of a disc from `startRadians`, sweeping `sweepRadians` (negative: clockwise in its space).
+  void Pie(int layer, Vec2 center, float radius, float startRadians, float sweepRadians, Rgba color);
   // One colour per point, blended across the shape.
-  void Polygon(int layer, std::span<const Vec2> convexPoints, std::span<const Color> colors);
-  void FillRect(int layer, Rect rect, Color color);
+  void Polygon(int layer, std::span<const Vec2> convexPoints, std::span<const Rgba> colors);
+  void FillRect(int layer, DrawRect rect, Rgba color);
   // Colour `first` along the rect's low-y edge, `second` along its high-y edge.
-  void VerticalGradient(int layer, Rect rect, Color first, Color second);
-  void RoundedRect(int layer, Rect rect, float radius, Color color);
-  void Circle(int layer, Vec2 center, float radius, Color color);
-  void Ellipse(int layer, Vec2 center, Vec2 radii, Color color);
-  void Ring(int layer, Vec2 center, float radius, float width, Color color);
+  void VerticalGradient(int layer, DrawRect rect, Rgba first, Rgba second);
+  void RoundedRect(int layer, DrawRect rect, float radius, Rgba color);
+  void Circle(int layer, Vec2 center, float radius, Rgba color);
+  void Ellipse(int layer, Vec2 center, Vec2 radii, Rgba color);
+  void Ring(int layer, Vec2 center, float radius, float width, Rgba color);
   // A segment `width` wide with square ends.
-  void Line(int layer, Vec2 from, Vec2 to, float width, Color color);
+  void Line(int layer, Vec2 from, Vec2 to, float width, Rgba color);
   // Connected segments with round joins and ends.
-  void Polyline(int layer, std::span<const Vec2> points, float width, Color color, bool closed = false);
+  void Polyline(int layer, std::span<const Vec2> points, float width, Rgba color, bool closed = false);
   // A texture stretched over `rect`, shown upright on screen, modulated by `tint`.
-  void Image(int layer, SDL_Texture* texture, Rect rect, Color tint = {255, 255, 255, 255});
+  void Image(int layer, SDL_Texture* texture, DrawRect rect, Rgba tint = {255, 255, 255, 255});
 
   // Draws everything collected, in layer order, on the renderer's current target; then forgets it.
   void Flush(SDL_Renderer* renderer);
@@ -68,9 +68,9 @@ class VectorRenderer {
 
   int Segments(float radiusInUnits) const;
   void Begin(int layer, SDL_Texture* texture);
-  int Vertex(Vec2 model, Color color, Vec2 uv = {});
+  int Vertex(Vec2 model, Rgba color, Vec2 uv = {});
   void Triangle(int i, int j, int k);
-  void Fan(std::span<const int> ring, Color centerColor, Vec2 center);
+  void Fan(std::span<const int> ring, Rgba centerColor, Vec2 center);
   void UpdateMap();
 
   WorldCamera camera;
@@ -83,6 +83,7 @@ class VectorRenderer {
   std::vector<int> sortedIndices;
   std::vector<Vec2> scratch;
   std::vector<int> scratchIds;
+  std::vector<int> earRing;
 };
 
 }  // namespace cp

@@ -62,7 +62,7 @@ void Window::Release() {
   window = nullptr;
 }
 
-void Window::BeginFrame(Color clear) {
+void Window::BeginFrame(Rgba clear) {
   SDL_SetRenderTarget(renderer, canvas);
   SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
   SDL_RenderClear(renderer);

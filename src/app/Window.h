@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "app/Color.h"
 #include "app/Letterbox.h"
+#include "app/Rgba.h"
 #include "platform/core/Math.h"
 
 namespace cp {
@@ -38,7 +38,7 @@ class Window {
   SDL_Texture* Canvas() const { return canvas; }
 
   // Targets the canvas and fills it with `clear`.
-  void BeginFrame(Color clear);
+  void BeginFrame(Rgba clear);
   // Copies the canvas into the window (black bars around it) and shows it.
   void Present();
 

@@ -30,8 +30,8 @@ class MixerTest : public ::testing::Test {
     return mixer.AddClip("ramp", samples);
   }
   // A source playing a long ramp, `played` samples in.
-  SourceId PlayingRamp(int played) {
-    SourceId source = mixer.AddSource();
+  MixerSourceId PlayingRamp(int played) {
+    MixerSourceId source = mixer.AddSource();
     mixer.SetClip(source, Ramp(1000));
     mixer.Play(source);
     Run(played);
@@ -42,7 +42,7 @@ class MixerTest : public ::testing::Test {
 };
 
 TEST_F(MixerTest, OneShotsOverlapTheSourcesOwnClipAndScaleByVolume) {
-  SourceId source = mixer.AddSource();
+  MixerSourceId source = mixer.AddSource();
   mixer.SetClip(source, Constant(0.25f, 1000));
   ClipId shot = Constant(0.5f, 100);
   mixer.Play(source);
@@ -57,7 +57,7 @@ TEST_F(MixerTest, OneShotsOverlapTheSourcesOwnClipAndScaleByVolume) {
 }
 
 TEST_F(MixerTest, StopCutsTheClipAndEveryOneShot) {
-  SourceId source = mixer.AddSource();
+  MixerSourceId source = mixer.AddSource();
   mixer.SetClip(source, Constant(0.25f, 1000));
   mixer.Play(source);
   mixer.PlayOneShot(source, Constant(0.5f, 1000), 1);
@@ -68,7 +68,7 @@ TEST_F(MixerTest, StopCutsTheClipAndEveryOneShot) {
 }
 
 TEST_F(MixerTest, PauseHoldsThePositionAndPlayResumesIt) {
-  SourceId source = PlayingRamp(10);
+  MixerSourceId source = PlayingRamp(10);
   mixer.Pause(source);
   EXPECT_EQ(Peak(Run(50)), 0);
   EXPECT_FALSE(mixer.IsPlaying(source));
@@ -80,14 +80,14 @@ TEST_F(MixerTest, PauseHoldsThePositionAndPlayResumesIt) {
 }
 
 TEST_F(MixerTest, StoppedSourceStartsAgainFromTheBeginning) {
-  SourceId source = PlayingRamp(100);
+  MixerSourceId source = PlayingRamp(100);
   mixer.Stop(source);
   mixer.Play(source);
   EXPECT_NEAR(Run(2)[1], 0.001f, 1e-6);
 }
 
 TEST_F(MixerTest, GlobalPauseHoldsAllButTheSourcesThatIgnoreIt) {
-  SourceId music = mixer.AddSource(), effects = mixer.AddSource(), ambient = mixer.AddSource();
+  MixerSourceId music = mixer.AddSource(), effects = mixer.AddSource(), ambient = mixer.AddSource();
   mixer.SetClip(music, Constant(0.1f, 1000));
   mixer.SetClip(ambient, Constant(0.2f, 1000));
   mixer.SetIgnorePause(music, true);
@@ -102,7 +102,7 @@ TEST_F(MixerTest, GlobalPauseHoldsAllButTheSourcesThatIgnoreIt) {
 }
 
 TEST_F(MixerTest, LoopingWrapsAndOneShotClipsEnd) {
-  SourceId source = mixer.AddSource();
+  MixerSourceId source = mixer.AddSource();
   mixer.SetClip(source, Ramp(10));
   mixer.SetLoop(source, true);
   mixer.Play(source);
@@ -118,7 +118,7 @@ TEST_F(MixerTest, LoopingWrapsAndOneShotClipsEnd) {
 }
 
 TEST_F(MixerTest, MasterVolumeZeroIsSilentAndTheOutputIsClamped) {
-  SourceId source = mixer.AddSource();
+  MixerSourceId source = mixer.AddSource();
   ClipId loud = Constant(0.9f, 100);
   for (int i = 0; i < Mixer::kMaxVoices + 8; ++i) mixer.PlayOneShot(source, loud, 1);  // more than the pool
   EXPECT_FLOAT_EQ(Peak(Run(10)), 1.0f);
@@ -127,7 +127,7 @@ TEST_F(MixerTest, MasterVolumeZeroIsSilentAndTheOutputIsClamped) {
 }
 
 TEST_F(MixerTest, EmptyClipAndSourceWithoutClipAreHarmless) {
-  SourceId source = mixer.AddSource();
+  MixerSourceId source = mixer.AddSource();
   mixer.Play(source);  // no clip: nothing to play
   mixer.PlayOneShot(source, mixer.AddClip("empty", {}), 1);
   EXPECT_EQ(Peak(Run(10)), 0);

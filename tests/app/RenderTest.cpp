@@ -16,7 +16,7 @@
 namespace cp {
 namespace {
 
-constexpr Color kRed = Rgb(0xFF0000), kGreen = Rgb(0x00FF00), kBlue = Rgb(0x0000FF), kBlack = Rgb(0x000000);
+constexpr Rgba kRed = Rgb(0xFF0000), kGreen = Rgb(0x00FF00), kBlue = Rgb(0x0000FF), kBlack = Rgb(0x000000);
 
 // A hidden software-rendered window: runs under SDL's dummy video driver, no display needed.
 class RenderTest : public ::testing::Test {
@@ -27,14 +27,14 @@ class RenderTest : public ::testing::Test {
         WindowOptions{.width = 640, .height = 360, .hidden = true, .software = true});
     window->BeginFrame(kBlack);
   }
-  std::vector<Color> Frame() {
+  std::vector<Rgba> Frame() {
     draw.Flush(window->Renderer());
-    std::vector<Color> pixels;
+    std::vector<Rgba> pixels;
     std::string error;
     EXPECT_TRUE(Screenshot::Capture(*window, pixels, &error)) << error;
     return pixels;
   }
-  static Color At(const std::vector<Color>& pixels, Vec2 p) {
+  static Rgba At(const std::vector<Rgba>& pixels, Vec2 p) {
     return pixels[std::size_t(p.y) * Window::kReferenceWidth + std::size_t(p.x)];
   }
 
@@ -67,9 +67,9 @@ TEST_F(RenderTest, ShapesLandWhereTheCameraPutsThemInLayerOrder) {
 TEST_F(RenderTest, ImagesStayUprightInWorldSpace) {
   // Two rows: red on top, blue below.
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1, 2, 32, SDL_PIXELFORMAT_RGBA32);
-  auto* texels = static_cast<Color*>(surface->pixels);
+  auto* texels = static_cast<Rgba*>(surface->pixels);
   texels[0] = kRed;
-  texels[surface->pitch / int(sizeof(Color))] = kBlue;
+  texels[surface->pitch / int(sizeof(Rgba))] = kBlue;
   SDL_Texture* texture = SDL_CreateTextureFromSurface(window->Renderer(), surface);
   SDL_FreeSurface(surface);
 
@@ -112,7 +112,7 @@ TEST_F(RenderTest, TextWithChineseGlyphsIsDrawnAndSavedAsPng) {
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
   EXPECT_EQ(rgba->w, Window::kReferenceWidth);
   EXPECT_EQ(rgba->h, Window::kReferenceHeight);
-  auto* saved = static_cast<const Color*>(rgba->pixels);
+  auto* saved = static_cast<const Rgba*>(rgba->pixels);
   int differing = 0;
   for (int y = 0; y < rgba->h; ++y)
     for (int x = 0; x < rgba->w; ++x)

@@ -1,0 +1,89 @@
+#include "app/DesktopPlatform.h"
+
+#include <stdexcept>
+
+#include "app/SoundSynth.h"
+#include "platform/core/Log.h"
+#include "platform/storage/DataDirectory.h"
+#include "platform/storage/DeviceId.h"
+
+namespace cp {
+namespace {
+
+std::filesystem::path UsableDataDir(const std::filesystem::path& overridePath) {
+  std::filesystem::path dir = DataDirectory::Locate(overridePath);
+  if (dir.empty())
+    throw std::runtime_error("no data directory: set XDG_DATA_HOME or HOME, or pass --data-dir DIR");
+  if (!DataDirectory::Ensure(dir))
+    throw std::runtime_error("cannot create the data directory " + dir.string());
+  return dir;
+}
+
+RemoteConfigSettings RemoteSettings(const ServiceConfig& config, const std::filesystem::path& assetRoot) {
+  RemoteConfigSettings settings;
+  settings.source = config.RemoteSourceBelow(assetRoot);
+  settings.timeout = config.remoteTimeout;
+  return settings;
+}
+
+}  // namespace
+
+DesktopPlatform::DesktopPlatform(World& world, const DesktopOptions& options)
+    : world(world),
+      dataDir(UsableDataDir(options.dataDir)),
+      config(ServiceConfig::Load(options.assetRoot / "config" / "services.json")),
+      deviceId(DeviceId::LoadOrCreate(dataDir)),
+      settings(dataDir / FileStoredSettings::kFileName),
+      ads(config.testAds),
+      database(std::make_shared<ServiceDatabase>(dataDir)),
+      analytics(database),
+      attribution(database),
+      remoteConfig(RemoteSettings(config, options.assetRoot)) {
+  SoundSynth::AddAll(mixer);
+  SdlAudioBackend::Describe(mixer, clips);
+  if (options.openAudio) {
+    std::string error;
+    if (!mixer.OpenDevice(&error)) Log::Error(error + " (playing without sound)");
+  }
+  // Input first: the UI routes this frame's touches to buttons; physics added itself already.
+  world.AddSystem(inputSystem);
+  world.AddSystem(ui);
+  world.AddSystem(animation);
+  world.AddSystem(audio);
+
+  world.Provide(input);
+  world.Provide(physics);
+  world.Provide(audio);
+  world.Provide(clips);
+  world.Provide(ui);
+  world.Provide(animation);
+  world.Provide(tweens);
+  world.Provide(config);
+  world.Provide<StoredSettings>(settings);
+  world.Provide<Haptics>(haptics);
+  world.Provide<ConnectivityProbe>(probe);
+  world.Provide<AdMediation>(ads);
+  world.Provide<AdQuality>(ads);
+  world.Provide<Analytics>(analytics);
+  world.Provide<Attribution>(attribution);
+  world.Provide<RemoteConfig>(remoteConfig);
+
+  ads.SetPauseHook([this](bool paused) {
+    appPaused = paused;
+    this->world.SetAppPaused(paused);
+    mixer.SetGlobalPause(paused);  // the game is frozen under a full-screen ad: so is its sound
+  });
+}
+
+DesktopPlatform::~DesktopPlatform() {
+  mixer.CloseDevice();
+}
+
+bool DesktopPlatform::Step(float realSeconds) {
+  ads.Update(realSeconds);
+  if (appPaused) return false;
+  world.Frame(realSeconds);
+  return true;
+}
+
+}  // namespace cp

@@ -1,0 +1,81 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/Mixer.h"
+#include "app/SdlAudioBackend.h"
+#include "app/SdlHaptics.h"
+#include "platform/anim/AnimationSystem.h"
+#include "platform/audio/Audio.h"
+#include "platform/audio/AudioLibrary.h"
+#include "platform/core/World.h"
+#include "platform/input/Input.h"
+#include "platform/input/InputSystem.h"
+#include "platform/net/TcpConnectivityProbe.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/services/RemoteConfigService.h"
+#include "platform/services/ServiceConfig.h"
+#include "platform/services/ServiceDatabase.h"
+#include "platform/services/SqliteAnalytics.h"
+#include "platform/services/SqliteAttribution.h"
+#include "platform/services/TestAdsMediation.h"
+#include "platform/storage/FileStoredSettings.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/UiSystem.h"
+
+namespace cp {
+
+struct DesktopOptions {
+  std::filesystem::path dataDir;    // empty: the usual place (DataDirectory)
+  std::filesystem::path assetRoot;  // where config/services.json is
+  bool openAudio = true;            // false: the mixer runs without a device (silent)
+};
+
+// Every platform service and system of a world on the desktop: input fed from SDL events, the mixer on the
+// sound card with the synthesized sounds, SDL haptics, stored settings, device id, analytics and
+// attribution in the data directory, the local test-ads service and remote configuration from the shipped
+// config, and the TCP connectivity probe (disabled: the shipped default names no host). Construct it after
+// the world and before any scene is built; destroy the world's objects before it.
+//
+// Services are provided under the same interface types as the headless platform's, plus ServiceConfig.
+// Throws std::runtime_error (or ServiceError) naming what could not be set up.
+class DesktopPlatform {
+ public:
+  DesktopPlatform(World& world, const DesktopOptions& options);
+  ~DesktopPlatform();
+  DesktopPlatform(const DesktopPlatform&) = delete;
+  DesktopPlatform& operator=(const DesktopPlatform&) = delete;
+
+  // One frame of real time. While a full-screen ad shows no game frame runs. Returns whether one ran.
+  bool Step(float realSeconds);
+  bool AppPaused() const { return appPaused; }
+
+  World& world;
+  std::filesystem::path dataDir;
+  ServiceConfig config;
+  std::string deviceId;
+  Input input;
+  InputSystem inputSystem{input};
+  PhysicsWorld physics{world};
+  Mixer mixer;
+  SdlAudioBackend audioBackend{mixer};
+  Audio audio{audioBackend};
+  AudioLibrary clips;
+  UiSystem ui;
+  AnimationSystem animation;
+  Tweens tweens;
+  FileStoredSettings settings;
+  SdlHaptics haptics;
+  TcpConnectivityProbe probe{TcpConnectivityProbe::Config{}};
+  TestAdsMediation ads;
+  std::shared_ptr<ServiceDatabase> database;
+  SqliteAnalytics analytics;
+  SqliteAttribution attribution;
+  RemoteConfigService remoteConfig;
+
+ private:
+  bool appPaused = false;
+};
+
+}  // namespace cp

@@ -1,0 +1,28 @@
+#include "app/GameView.h"
+
+#include "app/Backdrop.h"
+#include "app/WorldView.h"
+#include "game/session/GameSettings.h"
+
+namespace catpack {
+
+float GameView::ScrollSpeed(const cp::World& world) {
+  if (const cp::Object* hub = world.Find("GameSettings"))
+    if (const auto* settings = hub->Get<GameSettings>()) return settings->currentSpeed;
+  return 1.0f;
+}
+
+void GameView::Draw(cp::World& world, cp::AnimationSystem& animation, cp::AdOverlay& overlay,
+                    double realSeconds) {
+  bool home = world.Find("GameSettings") == nullptr;
+  scroll += ScrollSpeed(world) * (home ? float(realSeconds) : world.clock.delta);
+  time += float(realSeconds);
+  cp::Backdrop::Draw(draw, scroll);
+  cp::WorldView::Draw(draw, text, world, &animation, time);
+  ui.Draw(world);
+  overlay.Draw(draw, text);
+  draw.Flush(renderer);
+  text.EndFrame();
+}
+
+}  // namespace catpack

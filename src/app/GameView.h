@@ -1,0 +1,34 @@
+#pragma once
+#include <SDL.h>
+
+#include "app/AdOverlay.h"
+#include "app/TextRenderer.h"
+#include "app/UiView.h"
+#include "app/VectorRenderer.h"
+#include "platform/anim/AnimationSystem.h"
+#include "platform/core/World.h"
+
+namespace catpack {
+
+// One frame of the game on the canvas, bottom to top: the sky and the parallax city, the scene objects
+// through the scene's camera, the UI canvases, and the ad overlay.
+class GameView {
+ public:
+  explicit GameView(SDL_Renderer* renderer) : renderer(renderer), text(renderer), ui(draw, text) {}
+
+  // `realSeconds` is what the last frame covered on the session's clock.
+  void Draw(cp::World& world, cp::AnimationSystem& animation, cp::AdOverlay& overlay, double realSeconds);
+
+ private:
+  // World units a second the city behind moves: the run's speed in a run, a slow drift elsewhere.
+  static float ScrollSpeed(const cp::World& world);
+
+  SDL_Renderer* renderer;
+  cp::VectorRenderer draw;
+  cp::TextRenderer text;
+  cp::UiView ui;
+  float scroll = 0;
+  float time = 0;
+};
+
+}  // namespace catpack

@@ -1,0 +1,199 @@
+#include "app/IconArt.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "app/Palette.h"
+
+namespace cp {
+namespace {
+
+constexpr float kPi = std::numbers::pi_v<float>;
+
+struct Icon {
+  VectorRenderer& draw;
+  TextRenderer& text;
+  int layer;
+  Vec2 c;   // centre
+  float r;  // half the shorter side
+  Rgba ink;
+};
+
+void Speaker(const Icon& i) {
+  float r = i.r * 0.7f;
+  i.draw.FillRect(i.layer, {i.c.x - r, i.c.y - r * 0.3f, r * 0.45f, r * 0.6f}, i.ink);
+  const Vec2 cone[] = {{i.c.x - r * 0.6f, i.c.y - r * 0.3f},
+                       {i.c.x, i.c.y - r * 0.8f},
+                       {i.c.x, i.c.y + r * 0.8f},
+                       {i.c.x - r * 0.6f, i.c.y + r * 0.3f}};
+  i.draw.Polygon(i.layer, cone, i.ink);
+  for (float wave : {0.45f, 0.8f}) {
+    std::array<Vec2, 9> arc;
+    for (int k = 0; k < 9; ++k) {
+      float a = -kPi / 4 + kPi / 2 * float(k) / 8;
+      arc[std::size_t(k)] = i.c + Vec2{std::cos(a), std::sin(a)} * (r * wave) + Vec2{r * 0.15f, 0};
+    }
+    i.draw.Polyline(i.layer, arc, r * 0.12f, i.ink);
+  }
+}
+
+void Note(const Icon& i) {
+  float r = i.r * 0.7f;
+  Vec2 left = i.c + Vec2{-r * 0.45f, r * 0.55f}, right = i.c + Vec2{r * 0.55f, r * 0.4f};
+  i.draw.Ellipse(i.layer, left, {r * 0.3f, r * 0.22f}, i.ink);
+  i.draw.Ellipse(i.layer, right, {r * 0.3f, r * 0.22f}, i.ink);
+  i.draw.Line(i.layer, left + Vec2{r * 0.26f, 0}, left + Vec2{r * 0.26f, -r * 1.2f}, r * 0.12f, i.ink);
+  i.draw.Line(i.layer, right + Vec2{r * 0.26f, 0}, right + Vec2{r * 0.26f, -r * 1.2f}, r * 0.12f, i.ink);
+  const Vec2 beam[] = {left + Vec2{r * 0.2f, -r * 1.25f}, right + Vec2{r * 0.32f, -r * 1.4f},
+                       right + Vec2{r * 0.32f, -r * 1.1f}, left + Vec2{r * 0.2f, -r * 0.95f}};
+  i.draw.Polygon(i.layer, beam, i.ink);
+}
+
+void Phone(const Icon& i) {
+  float r = i.r * 0.7f;
+  i.draw.RoundedRect(i.layer, {i.c.x - r * 0.4f, i.c.y - r * 0.8f, r * 0.8f, r * 1.6f}, r * 0.15f, i.ink);
+  i.draw.RoundedRect(i.layer, {i.c.x - r * 0.28f, i.c.y - r * 0.6f, r * 0.56f, r * 1.1f}, r * 0.05f,
+                     Palette::Panel);
+  for (float side : {-1.0f, 1.0f})
+    for (float k : {0.0f, 1.0f}) {
+      float x = i.c.x + side * r * (0.6f + 0.2f * k);
+      i.draw.Line(i.layer, {x, i.c.y - r * 0.4f}, {x + side * r * 0.1f, i.c.y}, r * 0.08f, i.ink);
+      i.draw.Line(i.layer, {x + side * r * 0.1f, i.c.y}, {x, i.c.y + r * 0.4f}, r * 0.08f, i.ink);
+    }
+}
+
+void Pause(const Icon& i) {
+  float r = i.r * 0.6f;
+  i.draw.RoundedRect(i.layer, {i.c.x - r * 0.7f, i.c.y - r, r * 0.5f, 2 * r}, r * 0.1f, i.ink);
+  i.draw.RoundedRect(i.layer, {i.c.x + r * 0.2f, i.c.y - r, r * 0.5f, 2 * r}, r * 0.1f, i.ink);
+}
+
+void Gear(const Icon& i) {
+  float r = i.r * 0.65f;
+  for (int k = 0; k < 8; ++k) {
+    float a = kPi / 4 * float(k);
+    Vec2 d{std::cos(a), std::sin(a)};
+    i.draw.Line(i.layer, i.c + d * (r * 0.5f), i.c + d * r, r * 0.35f, i.ink);
+  }
+  i.draw.Circle(i.layer, i.c, r * 0.75f, i.ink);
+  i.draw.Circle(i.layer, i.c, r * 0.3f, Palette::Panel);
+}
+
+void Home(const Icon& i) {
+  float r = i.r * 0.7f;
+  const Vec2 roof[] = {{i.c.x, i.c.y - r}, {i.c.x + r, i.c.y}, {i.c.x - r, i.c.y}};
+  i.draw.Polygon(i.layer, roof, i.ink);
+  i.draw.FillRect(i.layer, {i.c.x - r * 0.65f, i.c.y, r * 1.3f, r * 0.85f}, i.ink);
+  i.draw.FillRect(i.layer, {i.c.x - r * 0.18f, i.c.y + r * 0.3f, r * 0.36f, r * 0.55f}, Palette::Panel);
+}
+
+void Play(const Icon& i) {
+  float r = i.r * 0.65f;
+  const Vec2 tri[] = {{i.c.x - r * 0.6f, i.c.y - r}, {i.c.x + r, i.c.y}, {i.c.x - r * 0.6f, i.c.y + r}};
+  i.draw.Polygon(i.layer, tri, i.ink);
+}
+
+void Back(const Icon& i) {
+  float r = i.r * 0.6f;
+  const Vec2 arrow[] = {
+      {i.c.x + r * 0.4f, i.c.y - r}, {i.c.x - r * 0.6f, i.c.y}, {i.c.x + r * 0.4f, i.c.y + r}};
+  i.draw.Polyline(i.layer, arrow, r * 0.3f, i.ink);
+}
+
+void Close(const Icon& i) {
+  float r = i.r * 0.55f;
+  i.draw.Line(i.layer, i.c + Vec2{-r, -r}, i.c + Vec2{r, r}, r * 0.3f, i.ink);
+  i.draw.Line(i.layer, i.c + Vec2{-r, r}, i.c + Vec2{r, -r}, r * 0.3f, i.ink);
+}
+
+void Video(const Icon& i) {
+  float r = i.r * 0.7f;
+  i.draw.RoundedRect(i.layer, {i.c.x - r, i.c.y - r * 0.6f, r * 1.3f, r * 1.2f}, r * 0.2f, i.ink);
+  const Vec2 lens[] = {
+      {i.c.x + r * 0.35f, i.c.y}, {i.c.x + r, i.c.y - r * 0.5f}, {i.c.x + r, i.c.y + r * 0.5f}};
+  i.draw.Polygon(i.layer, lens, i.ink);
+}
+
+void CoinIcon(const Icon& i) {
+  i.draw.Circle(i.layer, i.c, i.r * 0.8f, Palette::Coin.Towards(Palette::Fuse, 0.25f));
+  i.draw.Circle(i.layer, i.c, i.r * 0.62f, Palette::Coin);
+  i.draw.Ellipse(i.layer, i.c + Vec2{-i.r * 0.2f, -i.r * 0.2f}, {i.r * 0.12f, i.r * 0.25f},
+                 Palette::CoinShine);
+}
+
+void FishIcon(const Icon& i) {
+  float r = i.r * 0.8f;
+  i.draw.Ellipse(i.layer, i.c + Vec2{r * 0.1f, 0}, {r * 0.65f, r * 0.4f}, Palette::Fish);
+  const Vec2 tail[] = {
+      {i.c.x - r * 0.45f, i.c.y}, {i.c.x - r, i.c.y - r * 0.45f}, {i.c.x - r, i.c.y + r * 0.45f}};
+  i.draw.Polygon(i.layer, tail, Palette::Fish.Towards(Palette::Outline, 0.3f));
+  i.draw.Circle(i.layer, i.c + Vec2{r * 0.45f, -r * 0.1f}, r * 0.08f, Palette::Outline);
+}
+
+void CatIcon(const Icon& i) {
+  float r = i.r * 0.75f;
+  Rgba fur = Palette::FurGinger;
+  for (float side : {-1.0f, 1.0f}) {
+    const Vec2 ear[] = {{i.c.x + side * r * 0.75f, i.c.y - r * 0.1f},
+                        {i.c.x + side * r * 0.2f, i.c.y - r * 0.5f},
+                        {i.c.x + side * r * 0.7f, i.c.y - r}};
+    i.draw.Polygon(i.layer, ear, fur);
+  }
+  i.draw.Ellipse(i.layer, i.c + Vec2{0, r * 0.1f}, {r * 0.8f, r * 0.65f}, fur);
+  for (float side : {-1.0f, 1.0f})
+    i.draw.Circle(i.layer, i.c + Vec2{side * r * 0.3f, 0}, r * 0.1f, Palette::Outline);
+  i.draw.Circle(i.layer, i.c + Vec2{0, r * 0.25f}, r * 0.08f, Palette::CatNose);
+}
+
+void Strike(const Icon& i) {
+  i.draw.Line(i.layer, i.c + Vec2{-i.r * 0.75f, -i.r * 0.75f}, i.c + Vec2{i.r * 0.75f, i.r * 0.75f},
+              i.r * 0.14f, Palette::Warning);
+}
+
+using Painter = void (*)(const Icon&);
+struct Entry {
+  const char* keyword;
+  Painter painter;
+};
+constexpr Entry kIcons[] = {
+    {"sfx", Speaker},  {"sound", Speaker}, {"music", Note},    {"bgm", Note},
+    {"vibrat", Phone}, {"pause", Pause},   {"setting", Gear},  {"home", Home},
+    {"play", Play},    {"back", Back},     {"close", Close},   {"video", Video},
+    {"revive", Video}, {"coin", CoinIcon}, {"fish", FishIcon}, {"cat", CatIcon},
+};
+
+std::string Lower(std::string_view text) {
+  std::string out(text);
+  for (char& ch : out) ch = char(std::tolower(static_cast<unsigned char>(ch)));
+  return out;
+}
+
+}  // namespace
+
+void IconArt::Draw(VectorRenderer& draw, TextRenderer& text, int layer, std::string_view sprite,
+                   DrawRect rect, Rgba tint) {
+  std::string name = Lower(sprite);
+  Vec2 centre{rect.x + rect.w / 2, rect.y + rect.h / 2};
+  float r = std::min(std::fabs(rect.w), std::fabs(rect.h)) / 2;
+  if (name.rfind("digit_", 0) == 0) {
+    int size = std::max(8, int(rect.h * 0.9f));
+    text.Draw(draw, layer, name.substr(6), size, tint, centre);
+    return;
+  }
+  for (const Entry& entry : kIcons) {
+    if (name.find(entry.keyword) == std::string::npos) continue;
+    // A white tint means "the icon's own colours": dark ink on the light interface.
+    Rgba ink = tint == Rgba{255, 255, 255, 255} ? Palette::TextDark : tint;
+    Icon icon{draw, text, layer, centre, r, ink};
+    entry.painter(icon);
+    if (name.find("off") != std::string::npos || name.find("mute") != std::string::npos) Strike(icon);
+    return;
+  }
+  draw.RoundedRect(layer, rect, std::min(24.0f, r * 0.35f), tint);
+}
+
+}  // namespace cp

@@ -1,0 +1,21 @@
+#pragma once
+#include <string_view>
+
+#include "app/DrawRect.h"
+#include "app/Rgba.h"
+#include "app/TextRenderer.h"
+#include "app/VectorRenderer.h"
+
+namespace cp {
+
+// Procedural art for the UI's sprites, drawn in a screen rect (y down): panels, buttons, the icons of
+// sound, music, vibration (each with an "off" form: a name containing "off" or "mute" is struck through),
+// pause, settings, home, play, back, close, video, coins, fish and cats, and "digit_N". An unknown sprite
+// (or none) draws a rounded panel in its tint.
+class IconArt {
+ public:
+  static void Draw(VectorRenderer& draw, TextRenderer& text, int layer, std::string_view sprite,
+                   DrawRect rect, Rgba tint);
+};
+
+}  // namespace cp

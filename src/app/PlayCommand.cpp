@@ -1,0 +1,197 @@
+#include "app/PlayCommand.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/AdOverlay.h"
+#include "app/GameView.h"
+#include "app/LiveSession.h"
+#include "app/Palette.h"
+#include "app/PlayOptions.h"
+#include "app/ProcessStats.h"
+#include "app/ScenarioSession.h"
+#include "app/Screenshot.h"
+#include "app/SdlInput.h"
+#include "app/SoundSynth.h"
+#include "app/Window.h"
+
+namespace catpack {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr double kFrameSeconds = 1.0 / 60;
+
+double Since(Clock::time_point start) {
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// Without a display SDL may still find a driver that draws nowhere (offscreen, dummy). That is a window
+// only when asked for by name (tests, screenshots).
+void RequireDisplay() {
+  const char* chosen = std::getenv("SDL_VIDEODRIVER");
+  if (chosen && *chosen) return;
+  if (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY")) return;
+  throw std::runtime_error("no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
+}
+
+// The window, or the reason there is none. A renderer the driver cannot accelerate falls back to software.
+std::unique_ptr<cp::Window> OpenWindow(const PlayOptions& options) {
+  RequireDisplay();
+  cp::WindowOptions window{.width = options.width,
+                           .height = options.height,
+                           .hidden = options.hidden,
+                           .software = options.software};
+  try {
+    return std::make_unique<cp::Window>(window);
+  } catch (const std::runtime_error& first) {
+    if (window.software || std::string(first.what()).find("renderer") == std::string::npos) throw;
+    window.software = true;
+    return std::make_unique<cp::Window>(window);
+  }
+}
+
+class PlayLoop {
+ public:
+  PlayLoop(const PlayOptions& options, cp::Window& window, PlaySession& session)
+      : options(options),
+        window(window),
+        session(session),
+        view(window.Renderer()),
+        overlay(session.Ads(), session.AdSeconds()),
+        input(window, session.PlayerInput() ? *session.PlayerInput() : dummyInput) {
+    input.SetReleaseFilter([this](cp::Vec2 point) { return overlay.Release(point); });
+  }
+
+  // Runs until the window closes, the scenario ends or the time is up. Returns the exit code.
+  int Run(Clock::time_point started) {
+    double clock = 0, last = 0;
+    auto frameStart = Clock::now();
+    while (!quit) {
+      PumpEvents();
+      double real = std::chrono::duration<double>(Clock::now() - frameStart).count();
+      frameStart = Clock::now();
+      double covered = frames == 0 ? 0 : session.Step(frames == 1 ? kFrameSeconds : real);
+      clock += covered;
+      overlay.Update(covered);
+      window.BeginFrame(cp::Palette::SkyTop);
+      view.Draw(session.World(), session.Animation(), overlay, covered);
+      if (frames == 0) firstFrame = Since(started), firstFrameProcess = ProcessStats::SecondsSinceStart();
+      if (!TakeScreenshots(clock)) return 1;
+      window.Present();
+      ++frames;
+      last = clock;
+      if ((options.exitAfter && clock >= *options.exitAfter) || session.Finished()) break;
+      Pace(frameStart);
+    }
+    if (options.stats) Report(Since(started), last);
+    return pendingShot < options.shots.size() && !quit ? 1 : 0;
+  }
+
+ private:
+  void PumpEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+      if (event.type == SDL_QUIT) quit = true;
+      input.Handle(event);
+    }
+  }
+
+  bool TakeScreenshots(double clock) {
+    while (pendingShot < options.shots.size() && clock + 1e-9 >= options.shots[pendingShot].at) {
+      const auto& shot = options.shots[pendingShot++];
+      std::string error;
+      if (!cp::Screenshot::SavePng(window, shot.file, &error)) {
+        std::fprintf(stderr, "catpack play: %s\n", error.c_str());
+        return false;
+      }
+      std::printf("screenshot %s at %.3f s\n", shot.file.c_str(), clock);
+    }
+    return true;
+  }
+
+  // Holds the frame rate at 60 where vsync does not (the software renderer, a virtual display).
+  static void Pace(Clock::time_point frameStart) {
+    double left = kFrameSeconds - std::chrono::duration<double>(Clock::now() - frameStart).count();
+    if (left > 0.001) SDL_Delay(Uint32(left * 1000));
+  }
+
+  void Report(double seconds, double clock) {
+    std::printf("frames %ld in %.2f s of wall time: %.1f frames a second (session clock %.2f s)\n", frames,
+                seconds, double(frames) / seconds, clock);
+    std::printf("first frame %.0f ms after the play command started, %.0f ms after the process started\n",
+                firstFrame * 1000, firstFrameProcess * 1000);
+    std::printf("resident memory %.1f MiB, peak %.1f MiB\n", ProcessStats::ResidentMiB(),
+                ProcessStats::PeakResidentMiB());
+  }
+
+  const PlayOptions& options;
+  cp::Window& window;
+  PlaySession& session;
+  GameView view;
+  cp::AdOverlay overlay;
+  cp::Input dummyInput;  // the player's touches while a script drives the game: read by nobody
+  cp::SdlInput input;
+  std::size_t pendingShot = 0;
+  long frames = 0;
+  double firstFrame = 0, firstFrameProcess = 0;
+  bool quit = false;
+};
+
+int Play(const PlayOptions& options, Clock::time_point started) {
+  std::unique_ptr<cp::Window> window;
+  try {
+    window = OpenWindow(options);
+  } catch (const std::exception& e) {
+    std::fprintf(
+        stderr,
+        "catpack play: cannot open the game window (%s).\n"
+        "  A display is needed: run it in a desktop session (DISPLAY or WAYLAND_DISPLAY set), or under\n"
+        "  xvfb-run; SDL_VIDEODRIVER=offscreen --software works without one.\n",
+        e.what());
+    return 1;
+  }
+  cp::Mixer scenarioMixer;
+  std::unique_ptr<PlaySession> session;
+  if (options.scenario.empty()) {
+    session = std::make_unique<LiveSession>(options.dataDir);
+  } else {
+    cp::SoundSynth::AddAll(scenarioMixer);
+    std::string error;
+    if (!scenarioMixer.OpenDevice(&error))
+      std::fprintf(stderr, "%s (playing without sound)\n", error.c_str());
+    session = std::make_unique<ScenarioSession>(options.scenario, scenarioMixer);
+  }
+  PlayLoop loop(options, *window, *session);
+  int code = loop.Run(started);
+  session.reset();
+  scenarioMixer.CloseDevice();
+  return code;
+}
+
+}  // namespace
+
+int PlayCommand(int argc, char** argv) {
+  auto started = Clock::now();
+  PlayOptions options;
+  try {
+    options = PlayOptions::Parse(std::vector<std::string>(argv + std::min(argc, 2), argv + argc));
+  } catch (const std::invalid_argument& e) {
+    std::fprintf(stderr, "catpack play: %s\n%s", e.what(), PlayOptions::Usage());
+    return 2;
+  }
+  try {
+    return Play(options, started);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "catpack play: %s\n", e.what());
+    return 1;
+  }
+}
+
+}  // namespace catpack

@@ -1,0 +1,30 @@
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace catpack {
+
+// The arguments of `catpack play`.
+struct PlayOptions {
+  struct Shot {
+    double at = 0;  // seconds: of the scenario's clock, or of real time without one
+    std::filesystem::path file;
+  };
+
+  std::filesystem::path dataDir;
+  std::filesystem::path scenario;
+  std::vector<Shot> shots;
+  std::optional<double> exitAfter;
+  int width = 1280, height = 720;
+  bool software = false;  // SDL's software renderer
+  bool hidden = false;    // no visible window
+  bool stats = false;     // print start-up time, frame rate and memory at exit
+
+  // Throws std::invalid_argument with a message naming the argument. `args` excludes "catpack play".
+  static PlayOptions Parse(const std::vector<std::string>& args);
+  static const char* Usage();
+};
+
+}  // namespace catpack

@@ -88,7 +88,8 @@ int AutoplayCommand(int argc, char** argv) {
       table.Add(args.run.seed, result);
       allPassed = allPassed && result.partPassed;
       if (args.runs >= 20 && (i + 1) % 10 == 0)
-        std::fprintf(stderr, "autoplay: %ld of %ld runs\n", i + 1, args.runs);
+        std::fprintf(stderr, "autoplay: %ld of %ld runs, resident %ld kB\n", i + 1, args.runs,
+                     ResidentKilobytes());
     }
   } catch (const cp::ContentError& error) {
     cp::Log::RemoveSink(quiet);

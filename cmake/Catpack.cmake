@@ -13,9 +13,10 @@ function(catpack_library)
   target_link_libraries(${ARG_NAME} PUBLIC ${ARG_DEPS})
 endfunction()
 
-# catpack_test(NAME <target> [DEPS <targets...>]): one GoogleTest binary of the folder's *.cpp files.
+# catpack_test(NAME <target> [DEPS <targets...>] [PROPERTIES <ctest properties...>]): one GoogleTest
+# binary of the folder's *.cpp files.
 function(catpack_test)
-  cmake_parse_arguments(ARG "" "NAME" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "NAME" "DEPS;PROPERTIES" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   if(NOT sources)
     return()
@@ -25,7 +26,7 @@ function(catpack_test)
   target_link_libraries(${ARG_NAME} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
   target_compile_definitions(${ARG_NAME} PRIVATE CATPACK_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   gtest_discover_tests(${ARG_NAME} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "CATPACK_ASSETS=${PROJECT_SOURCE_DIR}/assets")
+    PROPERTIES ENVIRONMENT "CATPACK_ASSETS=${PROJECT_SOURCE_DIR}/assets" ${ARG_PROPERTIES})
 endfunction()
 
 # catpack_bench(NAME <target> [DEPS <targets...>]): one Google Benchmark binary of the folder's *.cpp files.

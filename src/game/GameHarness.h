@@ -47,8 +47,7 @@ class GameHarness {
   cp::Object* Find(std::string_view name) const { return world.Find(name); }
   template <class T>
   T* Get(std::string_view objectName) const {
-    cp::Object* object = Find(objectName);
-    return object ? object->Get<T>() : nullptr;
+    return world.FindComponent<T>(objectName);
   }
 
   // Input, applied in the next frame: a tap is down now and up one frame later.

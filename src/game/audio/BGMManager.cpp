@@ -1,5 +1,6 @@
 #include "game/audio/BGMManager.h"
 
+#include "game/SceneLookup.h"
 #include "game/audio/SingleInstance.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/content/Fields.h"
@@ -17,9 +18,7 @@ void BGMManager::OnCreate() {
   if (!RegisterSingleInstance(*this, bgmInstance)) return;
   // Resolved now rather than on the first frame: the run scene's first frame may ask for music before
   // this manager has had its own.
-  if (cp::Object* source = GetWorld().Find("BGM_Audio")) BGM_Audio = source->Get<cp::AudioSource>();
-  if (!BGM_Audio)
-    cp::Log::Error(GetObject().name + "/BGMManager: no audio source on an object \"BGM_Audio\"");
+  BGM_Audio = FindComponentNamed<cp::AudioSource>(GetObject(), "BGM_Audio");
 }
 
 void BGMManager::OnFirstFrame() {

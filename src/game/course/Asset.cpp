@@ -1,7 +1,7 @@
 #include "game/course/Asset.h"
 
+#include "game/SceneLookup.h"
 #include "game/course/BackgroundDepth.h"
-#include "game/course/SceneLookup.h"
 #include "game/course/SpawnAssets.h"
 #include "platform/content/Fields.h"
 #include "platform/core/World.h"

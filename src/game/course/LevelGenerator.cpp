@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "game/course/SceneLookup.h"
+#include "game/SceneLookup.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerManager.h"
 #include "game/session/GameSettings.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/course/SceneLookup.h"
+#include "game/SceneLookup.h"
 #include "game/session/GameSettings.h"
 #include "platform/core/World.h"
 #include "platform/ui/Text.h"
@@ -16,8 +16,7 @@ void Obstacle::OnCreate() {
 
 void Obstacle::OnPhysicsStep() {
   // Looked up again each step: the label may be swapped while the obstacle lives.
-  cp::Object* label = GetWorld().Find("HitText");
-  hitText = label ? label->Get<cp::Text>() : nullptr;
+  hitText = GetWorld().FindComponent<cp::Text>("HitText");
   if (hitText && gameSettings) hitText->text = std::to_string(gameSettings->numberOfCatboxHit);
 }
 

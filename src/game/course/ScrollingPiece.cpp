@@ -1,6 +1,6 @@
 #include "game/course/ScrollingPiece.h"
 
-#include "game/course/SceneLookup.h"
+#include "game/SceneLookup.h"
 #include "game/session/GameSettings.h"
 #include "platform/core/World.h"
 

@@ -1,10 +1,10 @@
 #include "game/objects/CatContainer.h"
 
+#include "game/SceneLookup.h"
 #include "game/player/PlayerManager.h"
 #include "game/session/GameSettings.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/content/Fields.h"
-#include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CircleCollider.h"
@@ -12,18 +12,6 @@
 #include "platform/ui/Text.h"
 
 namespace catpack {
-
-namespace {
-
-template <class T>
-T* FindOn(const cp::World& world, const char* objectName, const char* user) {
-  cp::Object* object = world.Find(objectName);
-  T* found = object ? object->Get<T>() : nullptr;
-  if (!found) cp::Log::Error(std::string(user) + ": the scene has no \"" + objectName + "\"");
-  return found;
-}
-
-}  // namespace
 
 void CatContainer::DescribeCommon(cp::Fields& fields, const char* popupField) {
   fields.Add(popupField, &CatContainer::popup);
@@ -36,9 +24,9 @@ void CatContainer::DescribeCommon(cp::Fields& fields, const char* popupField) {
 
 void CatContainer::OnCreate() {
   const cp::World& world = GetWorld();
-  hitText = FindOn<cp::Text>(world, kind.hitTextName, kind.name);
-  gameSettings = FindOn<GameSettings>(world, "GameSettings", kind.name);
-  playerManager = FindOn<PlayerManager>(world, "PlayerManager", kind.name);
+  hitText = FindComponentNamed<cp::Text>(world, kind.name, kind.hitTextName);
+  gameSettings = FindComponentNamed<GameSettings>(world, kind.name, "GameSettings");
+  playerManager = FindComponentNamed<PlayerManager>(world, kind.name, "PlayerManager");
 }
 
 void CatContainer::OnFirstFrame() {

@@ -17,7 +17,7 @@ void Coin::Describe(cp::Fields& fields) {
 }
 
 void Coin::OnCreate() {
-  if (cp::Object* hub = GetWorld().Find("GameSettings")) gameSettings = hub->Get<GameSettings>();
+  gameSettings = GetWorld().FindComponent<GameSettings>("GameSettings");
 }
 
 void Coin::OnFirstFrame() {

@@ -13,7 +13,7 @@ void CatchTheCats::Describe(cp::Fields& fields) {
 }
 
 void CatchTheCats::OnCreate() {
-  if (cp::Object* pack = GetWorld().Find("PlayerManager")) playerManager = pack->Get<PlayerManager>();
+  playerManager = GetWorld().FindComponent<PlayerManager>("PlayerManager");
   if (mainObj) hazard = mainObj->Handle();
 }
 

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include "game/SceneLookup.h"
 #include "game/audio/VibrationManager.h"
-#include "game/course/SceneLookup.h"
 #include "game/player/PlayerManager.h"
 #include "game/session/GameSettings.h"
 #include "platform/anim/SkeletonAnimation.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "game/SceneLookup.h"
 #include "game/audio/SFXManager.h"
-#include "game/course/SceneLookup.h"
 #include "game/player/PlayerController.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Log.h"

@@ -8,7 +8,7 @@
 namespace catpack {
 
 void Square::OnCreate() {
-  if (cp::Object* pack = GetWorld().Find("PlayerManager")) playerManager = pack->Get<PlayerManager>();
+  playerManager = GetWorld().FindComponent<PlayerManager>("PlayerManager");
 }
 
 void Square::OnFrame() {

@@ -20,7 +20,7 @@ void CountdownTimer::Describe(cp::Fields& fields) {
 
 void CountdownTimer::OnCreate() {
   countdownTimer = Get<cp::Image>();
-  if (cp::Object* hub = GetWorld().Find("GameSettings")) gameSettings = hub->Get<GameSettings>();
+  gameSettings = GetWorld().FindComponent<GameSettings>("GameSettings");
   if (!countdownTimer || !gameSettings)
     cp::Log::Error(GetObject().name +
                    "/CountdownTimer: needs an Image on its object and the object \"GameSettings\"");

@@ -4,8 +4,8 @@
 #include <string>
 #include <utility>
 
+#include "game/SceneLookup.h"
 #include "game/audio/BGMManager.h"
-#include "game/course/SceneLookup.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerManager.h"
 #include "platform/content/Fields.h"

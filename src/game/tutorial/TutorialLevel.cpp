@@ -1,5 +1,6 @@
 #include "game/tutorial/TutorialLevel.h"
 
+#include "game/SceneLookup.h"
 #include "game/session/GameSettings.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Log.h"
@@ -14,9 +15,7 @@ void TutorialLevel::Describe(cp::Fields& fields) {
 }
 
 void TutorialLevel::OnCreate() {
-  cp::Object* settings = GetWorld().Find("GameSettings");
-  gameSettings = settings ? settings->Get<GameSettings>() : nullptr;
-  if (!gameSettings) cp::Log::Error(GetObject().name + "/TutorialLevel: no GameSettings in the scene");
+  gameSettings = FindComponentNamed<GameSettings>(GetObject(), "GameSettings");
   if (!popupBox) {
     cp::Log::Error(GetObject().name + "/TutorialLevel.popupBox: not set");
     return;
@@ -27,9 +26,7 @@ void TutorialLevel::OnCreate() {
 }
 
 void TutorialLevel::OnFirstFrame() {
-  cp::Object* label = GetWorld().Find("PopupText");
-  popupText = label ? label->Get<cp::Text>() : nullptr;
-  if (!popupText) cp::Log::Error(GetObject().name + "/TutorialLevel: no text label named \"PopupText\"");
+  popupText = FindComponentNamed<cp::Text>(GetObject(), "PopupText");
 }
 
 void TutorialLevel::OnFrame() {

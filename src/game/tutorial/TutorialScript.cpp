@@ -13,16 +13,6 @@
 #include "platform/ui/Animator.h"
 
 namespace catpack {
-namespace {
-
-template <class T>
-T* FindOn(cp::World& world, std::string_view objectName) {
-  cp::Object* object = world.Find(objectName);
-  return object ? object->Get<T>() : nullptr;
-}
-
-}  // namespace
-
 const std::array<TutorialScript::Rule, TutorialScript::kCheckpoints> TutorialScript::kRules = {{
     {25, "抓鱼", 2.5f, 25, Step::None, 0},
     {25, "点击跳过管子", 2.5f, 15, Step::ShowTapHint, 0.5f},
@@ -51,9 +41,9 @@ void TutorialScript::Describe(cp::Fields& fields) {
 
 void TutorialScript::OnCreate() {
   cp::World& world = GetWorld();
-  gameSettings = FindOn<GameSettings>(world, "GameSettings");
-  playerManager = FindOn<PlayerManager>(world, "PlayerManager");
-  tutorialLevel = FindOn<TutorialLevel>(world, "LevelPart_Tutorial");
+  gameSettings = world.FindComponent<GameSettings>("GameSettings");
+  playerManager = world.FindComponent<PlayerManager>("PlayerManager");
+  tutorialLevel = world.FindComponent<TutorialLevel>("LevelPart_Tutorial");
   const std::string where = GetObject().name + "/TutorialScript";
   if (!gameSettings) cp::Log::Error(where + ": no GameSettings in the scene");
   if (!playerManager) cp::Log::Error(where + ": no PlayerManager in the scene");

@@ -1,8 +1,8 @@
 #include "game/ui/GameSettingsHandler.h"
 
+#include "game/SceneLookup.h"
 #include "game/session/GameSettings.h"
 #include "platform/content/Fields.h"
-#include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/World.h"
 
@@ -18,8 +18,7 @@ void GameSettingsHandler::Describe(cp::Fields& fields) {
 }
 
 void GameSettingsHandler::OnCreate() {
-  if (cp::Object* hub = GetWorld().Find("GameSettings")) gameSettings = hub->Get<GameSettings>();
-  if (!gameSettings) cp::Log::Error(GetObject().name + "/GameSettingsHandler: no object \"GameSettings\"");
+  gameSettings = FindComponentNamed<GameSettings>(GetObject(), "GameSettings");
 }
 
 void GameSettingsHandler::Press() {

@@ -1,9 +1,9 @@
 #include "game/ui/Settings.h"
 
+#include "game/SceneLookup.h"
 #include "game/session/GameSettings.h"
 #include "game/ui/PanelAudio.h"
 #include "platform/content/Fields.h"
-#include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/World.h"
 #include "services/analytics/MyRemoteConfig.h"
@@ -20,8 +20,7 @@ void Settings::Describe(cp::Fields& fields) {
 
 void Settings::OnCreate() {
   LookUpButtons();
-  if (cp::Object* hub = GetWorld().Find("GameSettings")) gameSettings = hub->Get<GameSettings>();
-  if (!gameSettings) cp::Log::Error(GetObject().name + "/Settings: no object \"GameSettings\"");
+  gameSettings = FindComponentNamed<GameSettings>(GetObject(), "GameSettings");
   InitialiseHaptics();
 }
 

@@ -1,12 +1,12 @@
 #include "game/ui/SettingsPanel.h"
 
+#include "game/SceneLookup.h"
 #include "game/audio/BGMManager.h"
 #include "game/audio/SFXManager.h"
 #include "game/audio/VibrationManager.h"
 #include "game/ui/PanelAudio.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/content/Fields.h"
-#include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/World.h"
 #include "platform/haptics/Haptics.h"
@@ -16,17 +16,6 @@
 #include "services/analytics/MyRemoteConfig.h"
 
 namespace catpack {
-namespace {
-
-cp::Button* ButtonOn(cp::World& world, std::string_view name) {
-  cp::Object* object = world.Find(name);
-  cp::Button* button = object ? object->Get<cp::Button>() : nullptr;
-  if (!button) cp::Log::Error("settings panel: no button on an active object \"" + std::string(name) + "\"");
-  return button;
-}
-
-}  // namespace
-
 void SettingsPanel::DescribePanel(cp::Fields& fields) {
   fields.Add("settingPanel", &SettingsPanel::settingPanel);
   fields.Add("sfx_icon", &SettingsPanel::sfx_icon);
@@ -43,10 +32,9 @@ void SettingsPanel::DescribePanel(cp::Fields& fields) {
 }
 
 void SettingsPanel::LookUpButtons() {
-  cp::World& world = GetWorld();
-  sfxButton = ButtonOn(world, "SFX_Button");
-  bgmButton = ButtonOn(world, "BGM_Button");
-  vibrationButton = ButtonOn(world, "Vibration_Button");
+  sfxButton = FindComponentNamed<cp::Button>(GetObject(), "SFX_Button");
+  bgmButton = FindComponentNamed<cp::Button>(GetObject(), "BGM_Button");
+  vibrationButton = FindComponentNamed<cp::Button>(GetObject(), "Vibration_Button");
   // The panel slides while the game is frozen.
   if (settingPanel) settingPanel->updateMode = cp::Animator::UpdateMode::RealTime;
 }

@@ -57,6 +57,12 @@ class World {
         if (auto* found = object->Get<T>()) return found;
     return nullptr;
   }
+  // The component T of the first active object with this name; null when that object lacks one.
+  template <class T>
+  T* FindComponent(std::string_view name) const {
+    Object* object = Find(name);
+    return object ? object->Get<T>() : nullptr;
+  }
   const std::vector<std::unique_ptr<Object>>& Objects() const { return objects; }
 
   // Scenes: the load takes effect at the start of the next frame.

@@ -214,6 +214,19 @@ TEST_F(WorldTest, InactiveObjectIsCreatedOnFirstActivationAndNotFound) {
   EXPECT_EQ(world.Find("Hidden"), &object);
 }
 
+TEST_F(WorldTest, FindComponentByNameAsksOnlyTheFirstActiveObjectOfThatName) {
+  auto& counter = world.NewObject("Counter").Add<Counter>();
+  world.NewObject("Plain");
+  world.NewObject("Plain").Add<Counter>();
+  Object& hidden = world.NewObject("Hidden");
+  hidden.Add<Counter>();
+  hidden.SetActive(false);
+  EXPECT_EQ(world.FindComponent<Counter>("Counter"), &counter);
+  EXPECT_EQ(world.FindComponent<Counter>("Plain"), nullptr) << "the first \"Plain\" has no counter";
+  EXPECT_EQ(world.FindComponent<Counter>("Hidden"), nullptr);
+  EXPECT_EQ(world.FindComponent<Counter>("Missing"), nullptr);
+}
+
 TEST_F(WorldTest, PhysicsStepsFollowGameTime) {
   struct Stepper : Component {
     int steps = 0;

@@ -88,7 +88,8 @@ std::string PlayScenario(const fs::path& scenario, const std::string& shots, con
 class PlayWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() / "catpack_play_window_test";
+    dir = fs::temp_directory_path() / (std::string("catpack_play_window_") +
+                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir);
     fs::create_directories(dir);
   }

@@ -8,6 +8,7 @@
 
 #include "../run/RunFixture.h"
 #include "../services/ServicesFixture.h"
+#include "game/FreshStatics.h"
 #include "game/GameHarness.h"
 #include "game/player/PlayerManager.h"
 #include "game/session/GameSettings.h"
@@ -23,12 +24,6 @@ namespace catpack::testing {
 inline const char* kQuietPacing = R"({"is_first_show_game":100,"is_show_after_game":2,"time_interval":60})";
 inline const char* kHomeScreenRule =
     R"([{"eventName":"home_screen","paramName":"","paramValue":"","comparisonMethod":"","eventToken":"t0k3n1","attributionEventName":"home"}])";
-
-// The statics a process starts with: each test is a fresh app start.
-inline void ResetProcessStatics() {
-  ResetServiceStatics();
-  ResetSessionStatics();
-}
 
 // The shipped home and run scenes in a headless game, with every service scripted.
 class FlowFixture : public ::testing::Test {

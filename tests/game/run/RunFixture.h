@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "game/FreshStatics.h"
 #include "game/GameHarness.h"
 #include "game/audio/BGMManager.h"
 #include "game/player/PlayerComponents.h"
@@ -40,24 +41,13 @@ inline const char* kRunFixture = R"({"objects": [
   {"template": "AudioManagers"}
 ]})";
 
-// The statics a run leaves behind, back to a fresh process's values.
-inline void ResetSessionStatics() {
-  GameSettings::isTutorialEnd = false;
-  GameSettings::isTutorialPlay = false;
-  GameSettings::isUsingReviveInGameBefore = false;
-  GameSettings::bgSpeed = 10;
-  GameSettings::timeInterval = 0;
-  GameSettings::isFirstISShowed = false;
-  GameSettings::total_play_time = 0;
-}
-
 // An asset root of the shipped templates and skeletons with the fixture as scene 1 ("run"); home is empty.
 class RunFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     RegisterPlayerComponents();
     RegisterSessionComponents();
-    ResetSessionStatics();
+    ResetProcessStatics();
     const std::filesystem::path shipped = CATPACK_SOURCE_DIR "/assets";
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
     root = std::filesystem::temp_directory_path() /

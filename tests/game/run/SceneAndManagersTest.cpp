@@ -14,7 +14,7 @@ namespace {
 
 // The shipped run scene loads and holds every object the run looks up by name.
 TEST(ShippedRunSceneTest, HoldsEveryObjectLookedUpByName) {
-  ResetSessionStatics();
+  ResetProcessStatics();
   GameHarness::Options options;
   options.assets = CATPACK_SOURCE_DIR "/assets";
   GameHarness game(options);

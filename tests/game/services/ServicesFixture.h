@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/FreshStatics.h"
 #include "game/session/GameSettings.h"
 #include "platform/core/Log.h"
 #include "platform/core/MainThread.h"
@@ -19,52 +20,6 @@
 #include "services/analytics/MyRemoteConfig.h"
 
 namespace catpack::testing {
-
-// Puts every static of the services, and the session statics they touch, back to their start values.
-inline void ResetServiceStatics() {
-  cp::MainThread::Instance().Drain();  // continuations of an earlier world find their objects gone
-  MyRemoteConfig::isGotAttributionEvent = false;
-  MyRemoteConfig::isHomeScreen = false;
-  MyRemoteConfig::isInitAttributionSuccess = false;
-  MyRemoteConfig::isFetchingFirstTime = true;
-  MyRemoteConfig::myIC = {};
-  MyRemoteConfig::eventConfigs.reset();
-  MyRemoteConfig::myRCInstance = nullptr;
-  catpack::Setup::userID.clear();
-  catpack::Setup::appKey.clear();
-  catpack::Setup::adQualityAppKey.clear();
-  catpack::Setup::isSdkInitializing = true;
-  for (int* counter : {&GameSettings::rv_ready_count,
-                       &GameSettings::rv_not_ready_count,
-                       &GameSettings::rv_show_count,
-                       &GameSettings::rv_show_failed_count,
-                       &GameSettings::rv_finish_count,
-                       &GameSettings::rv_click_count,
-                       &GameSettings::fs_request_count,
-                       &GameSettings::fs_request_failed_count,
-                       &GameSettings::fs_request_success_count,
-                       &GameSettings::fs_ready_count,
-                       &GameSettings::fs_not_ready_count,
-                       &GameSettings::fs_show_count,
-                       &GameSettings::fs_show_failed_count,
-                       &GameSettings::fs_click_count,
-                       &GameSettings::bn_request_count,
-                       &GameSettings::bn_request_failed_count,
-                       &GameSettings::bn_request_success_count,
-                       &GameSettings::bn_click_count,
-                       &GameSettings::game_start_count,
-                       &GameSettings::game_end_count,
-                       &GameSettings::gold_earned,
-                       &GameSettings::fish_earned,
-                       &GameSettings::numberOfSession,
-                       &GameSettings::delaySession})
-    *counter = 0;
-  GameSettings::isUsingReviveInGameBefore = false;
-  GameSettings::isFirstISShowed = false;
-  GameSettings::timeInterval = 0;
-  GameSettings::total_play_time = 0;
-  GameSettings::fs_show_placement.clear();
-}
 
 inline cp::AdEvent AdEventOf(cp::AdCallback kind) {
   cp::AdEvent event;
@@ -181,14 +136,14 @@ class CallLog : public cp::Analytics, public cp::AdQuality {
 class ServicesTest : public ::testing::Test {
  protected:
   explicit ServicesTest(cp::HeadlessOptions options = {})
-      : platform((ResetServiceStatics(), world), std::move(options)) {
+      : platform((ResetProcessStatics(), world), std::move(options)) {
     logSink = cp::Log::AddSink([this](cp::LogLevel level, std::string_view text) {
       (level == cp::LogLevel::Error ? errors : lines).emplace_back(text);
     });
   }
   ~ServicesTest() override {
     world.DestroyAll();
-    ResetServiceStatics();
+    ResetProcessStatics();
     cp::Log::RemoveSink(logSink);
   }
 

@@ -11,7 +11,7 @@ namespace {
 // The services object of the shipped scenes: started once in the home scene, kept across loads, and the
 // copy in the run scene gives way to it.
 TEST(ServicesInScenesTest, StartOnceAtHomeAndSurviveIntoTheRun) {
-  ResetServiceStatics();
+  ResetProcessStatics();
   GameHarness::Options options;
   options.assets = CATPACK_SOURCE_DIR "/assets";
   options.services.remote.values =
@@ -35,7 +35,7 @@ TEST(ServicesInScenesTest, StartOnceAtHomeAndSurviveIntoTheRun) {
     EXPECT_EQ(game.platform.attribution.StartCalls(), 1);
     EXPECT_TRUE(game.platform.ads.Initialized());
   }
-  ResetServiceStatics();
+  ResetProcessStatics();
 }
 
 }  // namespace

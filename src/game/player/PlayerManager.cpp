@@ -30,6 +30,8 @@ float ShadowWidth(std::size_t count) {
 
 void PlayerManager::Describe(cp::Fields& f) {
   f.Add("catTemplates", &PlayerManager::catTemplates);
+  f.Add("cloneList", &PlayerManager::cloneList);
+  f.Add("cloneListToDestroy", &PlayerManager::cloneListToDestroy);
   f.Add("shadow", &PlayerManager::shadow);
   f.Add("paramOfT", &PlayerManager::paramOfT);
   f.Add("delayTimeToSpawn", &PlayerManager::delayTimeToSpawn);

@@ -2,13 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <initializer_list>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <sstream>
 
+#include "platform/core/FileText.h"
 #include "platform/core/Resources.h"
 
 namespace cp {
@@ -347,11 +346,9 @@ SkeletonJson::Result SkeletonJson::Parse(std::string_view text, std::string_view
 }
 
 SkeletonJson::Result SkeletonJson::LoadFile(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return {nullptr, path.string() + ": cannot be read"};
-  std::ostringstream text;
-  text << file.rdbuf();
-  return Parse(text.str(), path.string());
+  const auto text = ReadFileText(path);
+  if (!text) return {nullptr, path.string() + ": cannot be read"};
+  return Parse(*text, path.string());
 }
 
 SkeletonJson::Result SkeletonJson::LoadAsset(std::string_view relativePath) {

@@ -1,10 +1,9 @@
 #include "platform/content/ContentLibrary.h"
 
-#include <fstream>
 #include <limits>
-#include <sstream>
 
 #include "platform/content/ContentSpec.h"
+#include "platform/core/FileText.h"
 
 namespace cp {
 
@@ -27,14 +26,6 @@ class ContentLibrary::LoadedTemplate : public Template {
 // ---- Parsing and checking ------------------------------------------------------------------------------
 
 namespace {
-
-std::optional<std::string> ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 bool IsVector(const json& value, std::size_t minSize, std::size_t maxSize) {
   if (!value.is_array() || value.size() < minSize || value.size() > maxSize) return false;
@@ -539,7 +530,7 @@ const Template& ContentLibrary::GetTemplate(std::string_view name) {
     return *found->second;
   }
   const std::string fileName = (root / "templates" / (std::string(name) + ".json")).string();
-  const auto text = ReadFile(fileName);
+  const auto text = ReadFileText(fileName);
   if (!text) throw ContentError(fileName + ": no such template \"" + std::string(name) + "\"");
   auto loaded = std::make_unique<LoadedTemplate>(*this, std::string(name));
   auto& slot = templates[std::string(name)];
@@ -559,7 +550,7 @@ const Template& ContentLibrary::GetTemplate(std::string_view name) {
 const FileSpec& ContentLibrary::LoadScene(std::string_view sceneName) {
   if (auto found = scenes.find(sceneName); found != scenes.end()) return *found->second;
   const std::string fileName = (root / "scenes" / (std::string(sceneName) + ".json")).string();
-  const auto text = ReadFile(fileName);
+  const auto text = ReadFileText(fileName);
   if (!text) throw ContentError(fileName + ": no such scene");
   auto spec = Parse(ParseJson(*text, fileName), fileName, false);
   return *(scenes[std::string(sceneName)] = std::move(spec));

@@ -1,8 +1,8 @@
 #include "platform/core/Resources.h"
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
+
+#include "platform/core/FileText.h"
 
 namespace cp {
 namespace {
@@ -13,14 +13,6 @@ std::filesystem::path& RootPath() {
     return std::filesystem::path(env && *env ? env : "assets");
   }();
   return root;
-}
-
-std::optional<std::string> ReadWhole(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
 }
 
 }  // namespace
@@ -37,13 +29,13 @@ std::optional<std::string> Resources::Text(std::string_view name) {
   std::error_code error;
   const auto folder = RootPath() / "resources";
   for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-    if (entry.is_regular_file() && entry.path().stem() == name) return ReadWhole(entry.path());
+    if (entry.is_regular_file() && entry.path().stem() == name) return ReadFileText(entry.path());
   }
   return std::nullopt;
 }
 
 std::optional<std::string> Resources::File(std::string_view relativePath) {
-  return ReadWhole(RootPath() / relativePath);
+  return ReadFileText(RootPath() / relativePath);
 }
 
 }  // namespace cp

@@ -2,9 +2,9 @@
 
 #include <httplib.h>
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
+
+#include "platform/core/FileText.h"
 
 namespace cp {
 namespace {
@@ -58,11 +58,9 @@ RemoteSource::Result RemoteSource::Parse(std::string_view text, const std::strin
 }
 
 RemoteSource::Result RemoteSource::ReadFile() const {
-  std::ifstream in(location, std::ios::binary);
-  if (!in) return Failure(location, "cannot read the file");
-  std::ostringstream text;
-  text << in.rdbuf();
-  return Parse(text.str(), location);
+  const auto text = ReadFileText(location);
+  if (!text) return Failure(location, "cannot read the file");
+  return Parse(*text, location);
 }
 
 RemoteSource::Result RemoteSource::ReadUrl() const {

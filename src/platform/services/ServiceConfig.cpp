@@ -1,9 +1,8 @@
 #include "platform/services/ServiceConfig.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
+#include "platform/core/FileText.h"
 #include "platform/services/ConfigReader.h"
 #include "platform/services/ServiceError.h"
 
@@ -75,11 +74,9 @@ std::string ServiceConfig::RemoteSourceBelow(const std::filesystem::path& assetR
 }
 
 ServiceConfig ServiceConfig::Load(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw ServiceError(file.string() + ": cannot read the file");
-  std::ostringstream text;
-  text << in.rdbuf();
-  return Parse(text.str(), file.string());
+  const auto text = ReadFileText(file);
+  if (!text) throw ServiceError(file.string() + ": cannot read the file");
+  return Parse(*text, file.string());
 }
 
 }  // namespace cp

@@ -3,11 +3,10 @@
 #include <cfloat>
 #include <climits>
 #include <cmath>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <sstream>
 
+#include "platform/core/FileText.h"
 #include "platform/core/Log.h"
 #include "platform/storage/AtomicFile.h"
 
@@ -28,15 +27,6 @@ std::optional<StoredValue> ToStoredValue(const json& value) {
     if (std::isfinite(number) && std::fabs(number) <= FLT_MAX) return float(number);
   }
   return std::nullopt;
-}
-
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return text.str();
 }
 
 std::filesystem::path FreeAsidePath(const std::filesystem::path& file) {
@@ -63,7 +53,7 @@ void FileStoredSettings::Load() {
   if (!std::filesystem::exists(std::filesystem::symlink_status(file, ec))) return;
 
   std::optional<std::string> text;
-  if (!std::filesystem::is_directory(file, ec)) text = ReadWholeFile(file);
+  if (!std::filesystem::is_directory(file, ec)) text = ReadFileText(file);
   if (!text) return SetAside("cannot be read", false);
   std::string problem = ReadEntries(*text);
   if (!problem.empty()) SetAside(problem, !All().empty());

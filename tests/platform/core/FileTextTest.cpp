@@ -1,0 +1,26 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "platform/core/FileText.h"
+
+namespace cp {
+namespace {
+
+TEST(FileTextTest, ReadsEveryByteOrNothing) {
+  const auto folder = std::filesystem::temp_directory_path() / "catpack_file_text_test";
+  std::filesystem::create_directories(folder);
+  const std::string bytes("line\r\nwith a \0 inside\n", 22);
+  std::ofstream(folder / "some.bin", std::ios::binary) << bytes;
+  std::ofstream(folder / "empty.txt");
+
+  EXPECT_EQ(ReadFileText(folder / "some.bin"), bytes) << "no newline translation, no stop at a zero byte";
+  EXPECT_EQ(ReadFileText(folder / "empty.txt"), std::string());
+  EXPECT_EQ(ReadFileText(folder / "missing.txt"), std::nullopt);
+  std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace cp

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "game/SceneLookup.h"
-#include "game/player/PlayerController.h"
 #include "game/player/PlayerManager.h"
 #include "game/session/GameSettings.h"
 #include "platform/content/ContentError.h"
@@ -90,7 +89,6 @@ void LevelGenerator::UseStartPart(cp::Object& part) {
 void LevelGenerator::OnFrame() {
   if (!playerManager || playerManager->cloneList.empty() || !lastEndPosition) return;
   cp::Object* lead = playerManager->cloneList.front();
-  firstPlayer = lead->Get<PlayerController>();
   if (cp::Distance(lead->Position(), lastEndPosition->Position()) < PLAYER_DISTANCE_SPAWN_LEVEL_PART)
     SpawnLevelPart();
 }

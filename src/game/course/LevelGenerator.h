@@ -14,7 +14,6 @@ class Template;
 
 namespace catpack {
 
-class PlayerController;
 class PlayerManager;
 
 // Keeps the course ahead of the lead cat: whenever the lead comes within 50 units of the end marker of the
@@ -68,7 +67,6 @@ class LevelGenerator : public cp::Component {
   int levelPartsSpawned = 0;
   int delayLevelPart = 0;
   PlayerManager* playerManager = nullptr;
-  PlayerController* firstPlayer = nullptr;
   bool isMediumSpawing = true;
   bool isHardSpawing = true;
   bool reportedEmptyPool = false;

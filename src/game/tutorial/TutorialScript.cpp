@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/SceneLookup.h"
 #include "game/player/PlayerManager.h"
 #include "game/session/GameSettings.h"
 #include "game/tutorial/TutorialLevel.h"
@@ -40,14 +41,10 @@ void TutorialScript::Describe(cp::Fields& fields) {
 }
 
 void TutorialScript::OnCreate() {
-  cp::World& world = GetWorld();
-  gameSettings = world.FindComponent<GameSettings>("GameSettings");
-  playerManager = world.FindComponent<PlayerManager>("PlayerManager");
-  tutorialLevel = world.FindComponent<TutorialLevel>("LevelPart_Tutorial");
+  gameSettings = FindComponentNamed<GameSettings>(GetObject(), "GameSettings");
+  playerManager = FindComponentNamed<PlayerManager>(GetObject(), "PlayerManager");
+  tutorialLevel = FindComponentNamed<TutorialLevel>(GetObject(), "LevelPart_Tutorial");
   const std::string where = GetObject().name + "/TutorialScript";
-  if (!gameSettings) cp::Log::Error(where + ": no GameSettings in the scene");
-  if (!playerManager) cp::Log::Error(where + ": no PlayerManager in the scene");
-  if (!tutorialLevel) cp::Log::Error(where + ": no TutorialLevel on an active \"LevelPart_Tutorial\"");
   for (int i = 0; i < kCheckpoints; ++i)
     if (!Checkpoint(i)) cp::Log::Error(where + ".obs" + std::to_string(i) + ": not set");
   if (tapAnimObject) {
@@ -84,16 +81,9 @@ void TutorialScript::Check(int index) {
   cp::Object* checkpoint = Checkpoint(index);
   if (!checkpoint || playerManager->cloneList.empty()) return;
   const Rule& rule = kRules[std::size_t(index)];
-  const bool stepWithPopup = rule.stepBelow == rule.popupBelow;
-  if (LeadDistance(*checkpoint) < rule.popupBelow) {
-    if (tutorialLevel) tutorialLevel->DisplayPopup(rule.text, rule.delayTime);
-    if (stepWithPopup) {
-      RunStep(rule);
-      Armed(index) = false;
-      return;
-    }
-  }
-  if (!stepWithPopup && LeadDistance(*checkpoint) < rule.stepBelow) {
+  const float distance = LeadDistance(*checkpoint);
+  if (distance < rule.popupBelow && tutorialLevel) tutorialLevel->DisplayPopup(rule.text, rule.delayTime);
+  if (distance < rule.stepBelow) {
     RunStep(rule);
     Armed(index) = false;
   }

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
+#include <tuple>
 #include <utility>
 
 #include "game/player/PlayerController.h"
@@ -16,36 +15,51 @@
 namespace catpack {
 namespace {
 
-constexpr float kSample = 0.2f;     // units between ground samples
-constexpr float kStepUp = 0.3f;     // ground this much above the feet is a step to jump onto
-constexpr float kClearance = 0.5f;  // how far above an obstacle the feet should pass
-constexpr float kLandingMargin = 0.8f;
-constexpr float kTakeoffWait = 0.25f;  // seconds after a jump's release before the next may be planned
+constexpr int kHorizon = 90;          // frames looked ahead for a loss
+constexpr int kMaxWait = 60;          // frames a touch may be planned ahead
+constexpr int kFlight = 150;          // frames a planned jump is flown at most
+constexpr int kSettle = 6;            // frames every cat must run on after landing
+constexpr int kReplan = 8;            // frames a chosen touch is kept before it is looked for afresh
+constexpr int kChecked = 4;           // best touches checked for what follows them
+constexpr float kMarginStep = 0.05f;  // margins closer than this count the same
+constexpr int kHolds[] = {0, 2, 4, 6, 8, 10, 12, 14};
+
+PlayerManager* ManagerOf(const cp::World& world) {
+  cp::Object* hub = world.Find("PlayerManager");
+  return hub ? hub->Get<PlayerManager>() : nullptr;
+}
 
 PlayerController* LeadOf(const cp::World& world) {
-  cp::Object* hub = world.Find("PlayerManager");
-  auto* manager = hub ? hub->Get<PlayerManager>() : nullptr;
+  auto* manager = ManagerOf(world);
   if (!manager || manager->cloneList.empty() || !manager->cloneList.front()) return nullptr;
   return manager->cloneList.front()->Get<PlayerController>();
+}
+
+// Most cats first, the lead above all; then the widest margin; then the latest touch, which keeps the
+// choice open longest.
+auto Rank(const JumpPlanner::Plan& plan, const JumpPlanner::Flight& flight) {
+  return std::tuple(flight.leadSafe, flight.survivors, int(std::floor(flight.margin / kMarginStep)),
+                    plan.wait);
 }
 
 }  // namespace
 
 AutoplayBot::Action AutoplayBot::Decide(const cp::World& world, float frameSeconds) {
-  sinceRefresh += frameSeconds;
-  if (holding) {
-    holdLeft -= frameSeconds;
-    if (holdLeft > 0) return Action::None;
-    holding = false;
-    return Action::Up;
-  }
-  return taps == Taps::Perfect ? DecidePerfect(world, frameSeconds) : DecideRandom(world, frameSeconds);
+  const Action action = [&] {
+    if (holding) {
+      if (--holdLeft > 0) return Action::None;
+      holding = false;
+      return Action::Up;
+    }
+    return taps == Taps::Perfect ? DecidePerfect(world, frameSeconds) : DecideRandom(world, frameSeconds);
+  }();
+  ++frame;
+  return action;
 }
 
-AutoplayBot::Action AutoplayBot::Hold(float seconds) {
+AutoplayBot::Action AutoplayBot::Hold(int frames) {
   holding = true;
-  awaitingTakeoff = kTakeoffWait;
-  holdLeft = seconds;
+  holdLeft = frames + 1;
   return Action::Down;
 }
 
@@ -54,110 +68,128 @@ AutoplayBot::Action AutoplayBot::DecideRandom(const cp::World& world, float fram
   if (!lead) return Action::None;
   // About one tap every 0.8 s, each held for a random part of the jump time.
   if (std::uniform_real_distribution<float>(0, 1)(random) >= frameSeconds / 0.8f) return Action::None;
-  return Hold(
-      std::uniform_real_distribution<float>(frameSeconds, std::max(frameSeconds, lead->jumpTime))(random));
+  const int longest = std::max(0, int(std::lround(lead->jumpTime / frameSeconds)));
+  return Hold(std::uniform_int_distribution<int>(0, longest)(random));
 }
 
-JumpModel AutoplayBot::ModelOf(const cp::World& world, const PlayerController& lead) const {
+JumpModel AutoplayBot::ModelOf(const cp::World& world, const PlayerController& lead,
+                               float frameSeconds) const {
   JumpModel model;
+  model.frameSeconds = frameSeconds;
   model.launchSpeed = lead.jumpForce;
-  model.maxHold = lead.jumpTime;
+  model.maxStarts = std::max(1, int(std::lround(lead.jumpTime / frameSeconds)));
   const float scale = lead.rb ? lead.rb->gravityScale : 1;
   if (auto* physics = world.TryService<cp::PhysicsWorld>())
     model.gravity = std::fabs(physics->Gravity().y) * scale;
   if (cp::Object* hub = world.Find("GameSettings"))
-    if (auto* settings = hub->Get<GameSettings>()) model.speed = settings->currentSpeed;
-  model.gravity = std::max(model.gravity, 0.1f);
+    if (auto* settings = hub->Get<GameSettings>()) {
+      model.speed = settings->currentSpeed;
+      model.maxSpeed = settings->maxSpeed;
+      model.ramp = settings->isPlaying && !settings->isReviving ? settings->speedMultiplier : 0;
+    }
   return model;
 }
 
-std::optional<JumpPlanner::Body> AutoplayBot::BodyOf(const PlayerController& lead) {
+void AutoplayBot::LearnShape(const PlayerController& lead) {
   const auto box = CourseView::BoxOf(*lead.catCollider);
-  if (!box) return std::nullopt;
-  const float feet = lead.feetPos ? lead.feetPos->Position().y : box->bottom;
-  const float feetX = lead.feetPos ? lead.feetPos->Position().x : (box->left + box->right) / 2;
-  // The collider changes shape in the air and back on landing: keep each shape as seen, the running one as
-  // the tallest seen on the ground.
-  const std::pair shape{box->bottom - feet, box->top - feet};
-  if (!lead.isGrounded) {
-    airShape = shape;
-    return std::nullopt;
-  }
-  if (!groundShape || shape.second - shape.first > groundShape->second - groundShape->first)
-    groundShape = shape;
-  JumpPlanner::Body body{box->left,          box->right,         feet, feetX, lead.checkRadius,
-                         groundShape->first, groundShape->second};
-  body.airBottom = airShape ? airShape->first : body.groundBottom;
-  body.airTop = airShape ? airShape->second : body.groundTop;
-  return body;
+  if (!box || !lead.feetPos) return;
+  const cp::Vec3 origin = lead.GetObject().Position(), feet = lead.feetPos->Position();
+  shape.left = box->left - origin.x;
+  shape.right = box->right - origin.x;
+  shape.feetX = feet.x - origin.x;
+  shape.feetRadius = lead.checkRadius;
+  shape.feetBelowOrigin = origin.y - feet.y;
+  // The tall box is the running one, the short one the tucked one.
+  const float bottom = box->bottom - feet.y, top = box->top - feet.y;
+  if (top - bottom >= shape.runTop - shape.runBottom - 0.01f)
+    std::tie(shape.runBottom, shape.runTop) = std::pair(bottom, top);
+  else
+    std::tie(shape.airBottom, shape.airTop) = std::pair(bottom, top);
 }
 
-std::optional<float> AutoplayBot::SafeHold(const JumpPlanner& planner, const JumpPlanner::Body& body,
-                                           float delay, float frameSeconds, float maxHold) const {
-  constexpr int kHolds = 5;
-  for (int i = 0; i < kHolds; ++i) {
-    const float hold = maxHold * float(i) / (kHolds - 1);
-    if (planner.Safe(body, delay, hold)) return hold;
+std::vector<JumpPlanner::Cat> AutoplayBot::PackOf(const cp::World& world, const JumpModel& model) const {
+  std::vector<JumpPlanner::Cat> cats;
+  const PlayerManager* manager = ManagerOf(world);
+  if (!manager) return cats;
+  for (cp::Object* object : manager->cloneList) {
+    auto* cat = object ? object->Get<PlayerController>() : nullptr;
+    if (!cat || cat->isDead || !cat->catCollider) continue;
+    const cp::Vec3 origin = object->Position();
+    const float feet = cat->feetPos ? cat->feetPos->Position().y : origin.y - shape.feetBelowOrigin;
+    const auto box = CourseView::BoxOf(*cat->catCollider);
+    const bool air = box && box->top - box->bottom < shape.runTop - shape.runBottom - 0.01f;
+    cats.push_back({origin.x, feet, cat->rb ? cat->rb->Velocity().y : 0, air,
+                    model.DelayFrames(std::fabs(cat->t)), cat->playerSpeed, cat->xPos});
   }
-  return std::nullopt;
+  return cats;
+}
+
+bool AutoplayBot::Continues(const JumpPlanner& planner, const JumpPlanner::Flight& flight) const {
+  const auto after = planner.Fly(flight.end, std::nullopt, kHorizon, 0);
+  if (after.firstLoss < 0) return true;
+  const int survivors = int(flight.end.cats.size());
+  for (int wait = 0; wait <= std::min(after.firstLoss, kMaxWait); wait += 3)
+    for (int hold : {0, 4, 8, 14}) {
+      const auto next = planner.Fly(flight.end, JumpPlanner::Plan{wait, hold}, kFlight, kSettle);
+      if (next.jumped && next.survivors == survivors) return true;
+    }
+  return false;
+}
+
+std::optional<AutoplayBot::Choice> AutoplayBot::Choose(const JumpPlanner& planner,
+                                                       const JumpPlanner::State& now) const {
+  const auto ahead = planner.Fly(now, std::nullopt, kHorizon, 0);
+  if (ahead.firstLoss < 0) return std::nullopt;
+  std::vector<Choice> choices;
+  for (int wait = 0; wait <= std::min(ahead.firstLoss, kMaxWait); wait += wait < 2 ? 1 : 2)
+    for (int hold : kHolds) {
+      const JumpPlanner::Plan plan{wait, hold};
+      auto flight = planner.Fly(now, plan, kFlight, kSettle);
+      if (flight.jumped) choices.push_back({plan, std::move(flight)});
+    }
+  if (choices.empty()) return std::nullopt;
+  std::sort(choices.begin(), choices.end(),
+            [](const Choice& a, const Choice& b) { return Rank(a.plan, a.flight) > Rank(b.plan, b.flight); });
+  // The best that leaves the pack a way on; failing that, simply the best.
+  for (std::size_t i = 0; i < choices.size() && i < std::size_t(kChecked); ++i)
+    if (Continues(planner, choices[i].flight)) return choices[i];
+  return choices.front();
+}
+
+bool AutoplayBot::StillGood(const JumpPlanner& planner, const JumpPlanner::State& now) const {
+  JumpPlanner::Plan plan = chosen->plan;
+  plan.wait -= int(frame - chosenAt);
+  // A cat that joined since may need another touch.
+  if (plan.wait < 0 || frame - chosenAt >= kReplan || now.cats.size() != chosenPack) return false;
+  const auto flight = planner.Fly(now, plan, kFlight, kSettle);
+  return flight.jumped && flight.survivors >= chosen->flight.survivors &&
+         flight.margin >= chosen->flight.margin - kMarginStep;
 }
 
 AutoplayBot::Action AutoplayBot::DecidePerfect(const cp::World& world, float frameSeconds) {
   const PlayerController* lead = LeadOf(world);
   if (!lead || !lead->catCollider || lead->isDead) return Action::None;
-  const auto body = BodyOf(*lead);
-  // A jump asked for takes a few frames to leave the ground; asking again meanwhile would restart it.
-  if (awaitingTakeoff > 0) {
-    awaitingTakeoff = body ? awaitingTakeoff - frameSeconds : 0;
-    return Action::None;
+  LearnShape(*lead);
+  // Only a touch on the ground jumps, and one while the last is still renewing would restart it.
+  if (!lead->isGrounded || lead->isJumping || frame <= lastJumpLast + 1) return Action::None;
+  const JumpModel model = ModelOf(world, *lead, frameSeconds);
+  view.Refresh(world);
+  JumpPlanner::State now;
+  now.cats = PackOf(world, model);
+  if (now.cats.empty()) return Action::None;
+  now.earlier = {int(std::max(lastJumpFirst - frame, -1000L)), int(std::max(lastJumpLast - frame, -1000L))};
+  const JumpPlanner planner(view, model, shape);
+  if (!chosen || !StillGood(planner, now)) {
+    chosen = Choose(planner, now);
+    chosenAt = frame;
+    chosenPack = now.cats.size();
   }
-  if (!body || lead->isJumping) return Action::None;
-  const JumpModel model = ModelOf(world, *lead);
-  view.Refresh(world, std::exchange(sinceRefresh, 0.0f));
-  const auto obstacle = FindObstacle(*lead, model.Span(model.maxHold) + 4);
-  if (!obstacle || obstacle->distance > model.Span(model.maxHold)) return Action::None;
-  // The touch lands next frame, and the upward speed is set a frame after the cat's own delay.
-  const float delay = std::fabs(lead->t) + 2 * frameSeconds;
-  const JumpPlanner planner(view, model, 2 * frameSeconds);
-  // Wait while running on one more frame is safe and a safe jump is still there after it.
-  JumpPlanner::Body next = *body;
-  next.left += model.speed * frameSeconds;
-  next.right += model.speed * frameSeconds;
-  next.feetX += model.speed * frameSeconds;
-  const bool runSafe = planner.RunSafe(*body, frameSeconds + delay);
-  const auto later = SafeHold(planner, next, delay, frameSeconds, model.maxHold);
-  if (runSafe && later) return Action::None;
-  const auto now = SafeHold(planner, *body, delay, frameSeconds, model.maxHold);
-  // With no safe jump now, keep running while that is safe: one may open up.
-  if (!now && runSafe) return Action::None;
-  return Hold(now.value_or(model.maxHold) + frameSeconds);
-}
-
-std::optional<AutoplayBot::Obstacle> AutoplayBot::FindObstacle(const PlayerController& lead,
-                                                               float lookahead) const {
-  const auto body = CourseView::BoxOf(*lead.catCollider);
-  if (!body) return std::nullopt;
-  const float feet = body->bottom, front = body->right;
-  std::optional<Obstacle> found;
-  for (float dx = 0; dx <= lookahead; dx += kSample) {
-    const float x = front + dx;
-    const auto surface = view.SurfaceAt(x, feet + 8);
-    float height = 0;
-    bool blocked = false;
-    if (!surface) blocked = true;  // a hole
-    if (surface && *surface > feet + kStepUp) blocked = true, height = *surface - feet + kClearance;
-    for (auto& hazard : view.Hazards())
-      if (hazard.box.CoversX(x) && hazard.box.bottom <= body->top && hazard.box.top >= feet + 0.1f)
-        blocked = true, height = std::max(height, hazard.box.top - feet + kClearance);
-    if (blocked) {
-      if (!found) found = Obstacle{dx, 0, 0};
-      found->length = dx - found->distance + kSample;
-      found->height = std::max(found->height, height);
-    } else if (found) {
-      break;
-    }
-  }
-  return found;
+  if (!chosen || chosen->plan.wait != int(frame - chosenAt)) return Action::None;
+  const int hold = chosen->plan.hold;
+  lastJumpFirst = frame;
+  lastJumpLast = frame + std::min(hold + 1, model.maxStarts - 1);
+  chosen.reset();
+  return Hold(hold);
 }
 
 }  // namespace catpack

@@ -1,5 +1,7 @@
 #pragma once
+#include <optional>
 #include <random>
+#include <vector>
 
 #include "platform/core/World.h"
 #include "runner/CourseView.h"
@@ -10,9 +12,10 @@ namespace catpack {
 
 class PlayerController;
 
-// A player for headless runs. "Perfect" reads the course ahead of the lead cat (holes and steps in the
-// ground, hazards in its running band), and jumps at the last safe moment, holding as long as the obstacle
-// needs. "Random" taps at random moments and holds for random times.
+// A player for headless runs. "Perfect" flies the whole pack ahead over the course it can see (the followers
+// repeat the lead's jump later, each from its own place) and picks the touch and hold that bring the most
+// cats through with the widest margins, landing where the next jump is still possible. "Random" taps at
+// random moments and holds for random times.
 class AutoplayBot {
  public:
   enum class Taps { Perfect, Random };
@@ -24,33 +27,36 @@ class AutoplayBot {
   Action Decide(const cp::World& world, float frameSeconds);
 
  private:
-  // The first obstacle ahead: how far its front is, how long it is, how high the cat must rise.
-  struct Obstacle {
-    float distance = 0;
-    float length = 0;
-    float height = 0;
+  struct Choice {
+    JumpPlanner::Plan plan;
+    JumpPlanner::Flight flight;
   };
 
   Action DecidePerfect(const cp::World& world, float frameSeconds);
   Action DecideRandom(const cp::World& world, float frameSeconds);
-  std::optional<Obstacle> FindObstacle(const PlayerController& lead, float lookahead) const;
-  // The lead's box around its feet; the air box is learnt from what the lead's collider does in the air.
-  std::optional<JumpPlanner::Body> BodyOf(const PlayerController& lead);
-  // The shortest hold that lands safely from `body`, if any.
-  std::optional<float> SafeHold(const JumpPlanner& planner, const JumpPlanner::Body& body, float delay,
-                                float frameSeconds, float maxHold) const;
-  JumpModel ModelOf(const cp::World& world, const PlayerController& lead) const;
-  Action Hold(float seconds);
+  // The best touch from here, if a loss lies ahead without one.
+  std::optional<Choice> Choose(const JumpPlanner& planner, const JumpPlanner::State& now) const;
+  // Whether the pack, as it lands, can get over what follows.
+  bool Continues(const JumpPlanner& planner, const JumpPlanner::Flight& flight) const;
+  // Whether the chosen touch still brings as many cats through as when it was chosen.
+  bool StillGood(const JumpPlanner& planner, const JumpPlanner::State& now) const;
+  std::vector<JumpPlanner::Cat> PackOf(const cp::World& world, const JumpModel& model) const;
+  // Learns the cat's box around its feet, running and in the air, from what the lead's collider does.
+  void LearnShape(const PlayerController& lead);
+  JumpModel ModelOf(const cp::World& world, const PlayerController& lead, float frameSeconds) const;
+  Action Hold(int frames);
 
   Taps taps;
   std::mt19937 random;
   CourseView view;
-  // The collider's bottom and top above the feet, running and in the air, once seen.
-  std::optional<std::pair<float, float>> groundShape, airShape;
-  float sinceRefresh = 0;     // seconds since the course was last read
-  float awaitingTakeoff = 0;  // seconds left to wait for the last jump to leave the ground
+  JumpPlanner::Shape shape;
+  long frame = 0;                                  // the frame the decision is for
+  long lastJumpFirst = -100, lastJumpLast = -100;  // the frames the last touch renewed the jump in
+  std::optional<Choice> chosen;                    // the touch waited for, its wait counted from `chosenAt`
+  long chosenAt = 0;
+  std::size_t chosenPack = 0;  // cats in the pack when it was chosen
   bool holding = false;
-  float holdLeft = 0;
+  int holdLeft = 0;
 };
 
 }  // namespace catpack

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "game/GameLayers.h"
+#include "game/player/CatchTheCats.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CircleCollider.h"
 
@@ -12,6 +13,13 @@ namespace {
 
 bool IsHazardTag(const std::string& tag) {
   return tag == "Bomb" || tag == "Drone" || tag == "Scooter";
+}
+
+// A charging group moves its hazard towards the pack.
+bool Charges(const cp::Object& object) {
+  for (const cp::Object* at = &object; at; at = at->Parent())
+    if (at->Get<CatchTheCats>()) return true;
+  return false;
 }
 
 }  // namespace
@@ -33,11 +41,9 @@ std::optional<WorldBox> CourseView::BoxOf(const cp::Component& component) {
   return std::nullopt;
 }
 
-void CourseView::Refresh(const cp::World& world, float seconds) {
+void CourseView::Refresh(const cp::World& world) {
   ground.clear();
   hazards.clear();
-  std::swap(lastHazardX, hazardX);
-  hazardX.clear();
   for (auto& object : world.Objects()) {
     if (!object->ActiveInHierarchy() || object->Destroying()) continue;
     const bool isGround = object->layer == kGroundLayer;
@@ -49,30 +55,23 @@ void CourseView::Refresh(const cp::World& world, float seconds) {
       auto box = BoxOf(*collider);
       if (!box) continue;
       if (isGround && !collider->isTrigger) ground.push_back(*box);
-      if (isHazard) hazards.push_back({*box, object->tag, VelocityOf(*object, seconds)});
+      if (isHazard) hazards.push_back({*box, object->tag, object->Position(), Charges(*object)});
     }
   }
 }
 
-float CourseView::VelocityOf(const cp::Object& object, float seconds) {
-  const float x = object.Position().x;
-  hazardX.emplace_back(&object, x);
-  for (auto& [seen, lastX] : lastHazardX)
-    if (seen == &object && seconds > 0) return (x - lastX) / seconds;
-  return 0;
-}
-
-std::optional<float> CourseView::SurfaceAt(float x, float ceiling) const {
-  std::optional<float> surface;
-  for (auto& box : ground)
-    if (box.CoversX(x) && box.top < ceiling && (!surface || box.top > *surface)) surface = box.top;
-  return surface;
-}
-
-bool CourseView::HazardAt(float x, float bottom, float top) const {
-  for (auto& hazard : hazards)
-    if (hazard.box.CoversX(x) && hazard.box.bottom <= top && hazard.box.top >= bottom) return true;
-  return false;
+WorldBox CourseView::SpanOf(const WorldBox& box) const {
+  constexpr float kJoin = 0.05f;  // pieces this close in height and place make one surface
+  WorldBox span = box;
+  for (bool grew = true; grew;) {
+    grew = false;
+    for (auto& other : ground) {
+      if (std::fabs(other.top - box.top) > kJoin) continue;
+      if (other.left < span.left && other.right >= span.left - kJoin) span.left = other.left, grew = true;
+      if (other.right > span.right && other.left <= span.right + kJoin) span.right = other.right, grew = true;
+    }
+  }
+  return span;
 }
 
 std::string CourseView::HazardTagNear(const cp::World& world, cp::Vec3 point, float radius) {

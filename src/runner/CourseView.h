@@ -21,17 +21,15 @@ class CourseView {
   struct Hazard {
     WorldBox box;
     std::string tag;
-    float velocityX = 0;  // world units per second since the last refresh (0 when first seen)
+    cp::Vec3 position;     // of its object
+    bool charges = false;  // it runs at the pack once the lead comes near
   };
 
-  // Collects the boxes of every live, enabled collider on the ground and hazard layers; `seconds` since the
-  // last refresh gives the hazards' speeds.
-  void Refresh(const cp::World& world, float seconds);
+  // Collects the boxes of every live, enabled collider on the ground and hazard layers.
+  void Refresh(const cp::World& world);
 
-  // The top of the highest solid ground at x whose top is below `ceiling`; none over a hole.
-  std::optional<float> SurfaceAt(float x, float ceiling) const;
-  // Whether a hazard overlaps the band [bottom, top] at x.
-  bool HazardAt(float x, float bottom, float top) const;
+  // How far the running surface of `box` reaches, with the ground boxes that continue it at the same height.
+  WorldBox SpanOf(const WorldBox& box) const;
   // The tag of the object tagged as a hazard nearest to `point` within `radius`, or "".
   static std::string HazardTagNear(const cp::World& world, cp::Vec3 point, float radius);
 
@@ -42,11 +40,8 @@ class CourseView {
   static std::optional<WorldBox> BoxOf(const cp::Component& collider);
 
  private:
-  float VelocityOf(const cp::Object& object, float seconds);
-
   std::vector<WorldBox> ground;
   std::vector<Hazard> hazards;
-  std::vector<std::pair<const cp::Object*, float>> lastHazardX, hazardX;
 };
 
 }  // namespace catpack

@@ -2,21 +2,23 @@
 
 namespace catpack {
 
-// How far and how high a cat's jump carries: the upward speed is renewed while the finger is held (up to the
-// cat's jump time), then the cat flies freely under its gravity. The world scrolls under it at `speed`.
+// The frame-by-frame rules a cat's jump follows, and how the course scrolls meanwhile. A touch starts a jump
+// on the frame it lands; every frame the finger stays down (up to `maxStarts` frames) renews the upward
+// speed. Each renewal reaches the body `delay` frames after it was started (one for the lead, more for the
+// followers, which repeat the lead's jump later), and the physics step of the next frame moves the body.
 struct JumpModel {
   float launchSpeed = 14;  // units per second upwards
-  float maxHold = 0.25f;   // seconds the upward speed may be renewed
   float gravity = 49;      // units per second squared, downwards
-  float speed = 10;        // the world's scroll speed
+  int maxStarts = 15;      // renewals a held touch gives at most
+  float frameSeconds = 1.0f / 60;
+  float speed = 10;     // the course's scroll speed now
+  float maxSpeed = 10;  // the speed it ramps up to
+  float ramp = 0;       // added to the speed each frame while below the ceiling
 
-  float Peak(float hold) const;
-  float AirTime(float hold) const;
-  float Span(float hold) const { return speed * AirTime(hold); }
-  // How long a fully held jump takes to rise `height`; the whole climb when it never gets that high.
-  float RiseTime(float height) const;
-  // The shortest hold whose jump spans `distance` and rises `height`; the longest hold when none does.
-  float HoldFor(float distance, float height, float minHold) const;
+  // The speed in frame `frame` (0 = the next one).
+  float SpeedAt(int frame) const;
+  // Frames a routine waiting `seconds` of game time takes to resume (never the same frame).
+  int DelayFrames(float seconds) const;
 };
 
 }  // namespace catpack

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <vector>
 
 #include "runner/CourseView.h"
@@ -6,40 +7,76 @@
 
 namespace catpack {
 
-// Flies a cat's jump ahead of time over the course as it stands this frame (the course scrolls, the cat
-// stays: in the course's frame the cat moves right at the scroll speed) and tells whether it lands safely:
-// no hazard touched, no wall hit, feet back on the ground.
+// Flies the whole pack ahead of time, frame by frame, over the course as it stands this frame (the course
+// scrolls, the cats stay: in the course's frame the cats move right at the scroll speed), and tells which
+// cats come through a jump and how narrowly.
 class JumpPlanner {
  public:
-  // The cat's box relative to its feet: on the ground, and in the air (legs tucked in).
-  struct Body {
-    float left = 0, right = 0;                 // world x of the box now
-    float feet = 0;                            // world y of the feet now
-    float feetX = 0;                           // world x of the ground check now
-    float feetRadius = 0.2f;                   // its reach
-    float groundBottom = 0, groundTop = 2.5f;  // box bottom and top above the feet, running
-    float airBottom = 0, airTop = 2.5f;        // the same in the air
+  // A cat's box and ground check relative to its origin (x) and its feet (y).
+  struct Shape {
+    float left = 0.67f, right = 2.23f;        // box, relative to the origin's x
+    float feetX = 1.45f, feetRadius = 0.2f;   // ground check, relative to the origin's x
+    float feetBelowOrigin = 1.45f;            // how far the feet are below the origin
+    float runBottom = 0.02f, runTop = 2.58f;  // box above the feet, running
+    float airBottom = 1.12f, airTop = 2.52f;  // the same with the legs tucked in
   };
+  struct Cat {
+    float x = 0;     // world x of the origin
+    float feet = 0;  // world y of the feet
+    float velocity = 0;
+    bool air = false;    // the tucked box is on
+    int delay = 1;       // frames from a renewal's start to the body
+    float runSpeed = 0;  // how fast it runs forward to its place
+    float placeX = 0;    // its place in the formation
+  };
+  // The frames (0 = the next frame) in which the lead's touch renews the jump, first and last.
+  struct Starts {
+    int first = 0, last = -1;
+  };
+  // Where the pack and the course stand at the start of a flight.
+  struct State {
+    std::vector<Cat> cats;     // the lead first
+    Starts earlier;            // a jump already under way
+    int frame = 0;             // frames since the view was read
+    float shift = 0;           // how far the course has scrolled since
+    std::vector<float> drift;  // how far each charging hazard has run at the pack since (empty: none yet)
+  };
+  // A touch `wait` frames from now, held down for `hold` more frames.
+  struct Plan {
+    int wait = 0, hold = 0;
+  };
+  struct Flight {
+    bool leadSafe = true;
+    int survivors = 0;
+    float margin = 0;     // the narrowest escape of the surviving cats, in units (capped)
+    int firstLoss = -1;   // frame of the first cat lost, if any
+    State end;            // the surviving cats where the flight ended
+    bool jumped = false;  // the touch found the lead on the ground
+  };
+  static constexpr float kEnough = 1.0f;  // margins above this count the same
 
-  JumpPlanner(const CourseView& view, const JumpModel& model, float step)
-      : view(view), model(model), step(step) {}
+  JumpPlanner(const CourseView& view, const JumpModel& model, const Shape& shape)
+      : view(view), model(model), shape(shape) {}
 
-  // Whether a jump that starts after `delay` seconds, held for `hold` seconds, lands safely.
-  bool Safe(const Body& body, float delay, float hold) const;
-  // Whether running on for `seconds` without a jump stays safe.
-  bool RunSafe(const Body& body, float seconds) const;
+  // Flies `frames` frames, or until every cat has landed after its last renewal and run on `settle` frames.
+  Flight Fly(const State& from, std::optional<Plan> plan, int frames, int settle) const;
 
  private:
-  // Whether a hazard, where it will be `seconds` from now, overlaps the box.
-  bool Touches(const WorldBox& box, float seconds) const;
-  // Whether solid ground reaching right of `behind` stands in the box's way.
-  bool HitsWall(const WorldBox& box, float behind) const;
-  // Ground under the feet at x + shift whose top lies between the feet's last height and their height now.
-  bool Supported(const Body& body, float shift, float lastFeet, float feet) const;
+  struct Track;
+  // One physics step of a cat at course shift `shift`; false when it is lost.
+  bool Step(Track& cat, float shift, const std::vector<float>& drift) const;
+  // Charging hazards near the lead run at the pack for a frame.
+  void Charge(std::vector<float>& drift, const Cat& lead, float shift) const;
+  WorldBox HazardBox(std::size_t index, const std::vector<float>& drift) const;
+  // The ground under the cat's feet check, if it touches any.
+  const WorldBox* GroundUnder(const Track& cat, float shift) const;
+  WorldBox BoxOf(const Track& cat, float shift) const;
+  // How close the box comes to a hazard, or to ground it would run into.
+  float Clearance(const WorldBox& box, const std::vector<float>& drift) const;
 
   const CourseView& view;
   const JumpModel& model;
-  float step;
+  const Shape& shape;
 };
 
 }  // namespace catpack

@@ -23,8 +23,7 @@ std::vector<std::string> AuthoredParts() {
   return parts;
 }
 
-// Disabled until the bot clears the medium and hard parts: run with --gtest_also_run_disabled_tests.
-TEST(LevelParts, DISABLED_TheBotGetsThePackOverEveryAuthoredPart) {
+TEST(LevelParts, TheBotGetsThePackOverEveryAuthoredPart) {
   const SessionStatics statics(ContentNames(cp::Resources::Root()));
   const auto parts = AuthoredParts();
   ASSERT_FALSE(parts.empty());

@@ -16,7 +16,8 @@ void SpawnAssets::OnCreate() {
 }
 
 void SpawnAssets::SpawnAfterRandomSeconds() {
-  Invoke(&SpawnAssets::Spawn, GetWorld().random.Range(kMinDelay, kMaxDelay));
+  // A call that holds only `this` fits inside std::function, so scheduling it takes no heap memory.
+  Invoke([this] { Spawn(); }, GetWorld().random.Range(kMinDelay, kMaxDelay));
 }
 
 void SpawnAssets::Spawn() {

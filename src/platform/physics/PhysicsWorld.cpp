@@ -87,6 +87,10 @@ struct PhysicsWorld::Impl {
   bool refilter = false;
   b2AABB reach{};  // around every moving body's shapes, this step
   bool anyReach = false;
+  std::vector<int> overlapped;  // reused by the overlap queries
+
+  template <class Visit>
+  void VisitOverlaps(Vec2 center, float radius, std::uint32_t layerMask, bool includeTriggers, Visit visit);
 
   void SyncBodiesIn();
   void SyncCollidersIn(float step);
@@ -339,25 +343,41 @@ void PhysicsWorld::OnPhysicsStep(World&, float step) {
   impl->triggers.Step(impl->colliders, impl->layers);
 }
 
-std::vector<Collider*> PhysicsWorld::OverlapCircleAll(Vec2 center, float radius, std::uint32_t layerMask,
-                                                      bool includeTriggers) const {
+// Calls `visit` with each live collider on `layerMask` that overlaps the circle, in creation order, until
+// it returns false.
+template <class Visit>
+void PhysicsWorld::Impl::VisitOverlaps(Vec2 center, float radius, std::uint32_t layerMask,
+                                       bool includeTriggers, Visit visit) {
   b2CircleShape circle;
   circle.m_radius = std::max(radius, 0.0f);
   const b2Transform pose(b2Vec2(center.x, center.y), b2Rot(0));
-  std::vector<Collider*> found;
-  for (int index : impl->triggers.Overlapping(impl->colliders, circle, pose)) {
-    Collider& collider = *impl->colliders[index].collider;
+  triggers.Overlapping(colliders, circle, pose, overlapped);
+  for (int index : overlapped) {
+    Collider& collider = *colliders[index].collider;
     if (!ColliderLive(collider) || !(LayerBit(collider.GetObject().layer) & layerMask)) continue;
     if (collider.isTrigger && !includeTriggers) continue;
-    found.push_back(&collider);
+    if (!visit(collider)) return;
   }
+}
+
+std::vector<Collider*> PhysicsWorld::OverlapCircleAll(Vec2 center, float radius, std::uint32_t layerMask,
+                                                      bool includeTriggers) const {
+  std::vector<Collider*> found;
+  impl->VisitOverlaps(center, radius, layerMask, includeTriggers, [&](Collider& collider) {
+    found.push_back(&collider);
+    return true;
+  });
   return found;
 }
 
 Collider* PhysicsWorld::OverlapCircle(Vec2 center, float radius, std::uint32_t layerMask,
                                       bool includeTriggers) const {
-  const auto found = OverlapCircleAll(center, radius, layerMask, includeTriggers);
-  return found.empty() ? nullptr : found.front();
+  Collider* first = nullptr;
+  impl->VisitOverlaps(center, radius, layerMask, includeTriggers, [&](Collider& collider) {
+    first = &collider;
+    return false;
+  });
+  return first;
 }
 
 // ---- Registration --------------------------------------------------------------------------------------

@@ -179,11 +179,11 @@ void TriggerContacts::Remove(std::vector<ColliderSlot>& slots, int slot, bool no
   }
 }
 
-std::vector<int> TriggerContacts::Overlapping(const std::vector<ColliderSlot>& slots, const b2Shape& shape,
-                                              const b2Transform& pose) const {
+void TriggerContacts::Overlapping(const std::vector<ColliderSlot>& slots, const b2Shape& shape,
+                                  const b2Transform& pose, std::vector<int>& found) const {
   b2AABB box;
   shape.ComputeAABB(&box, pose, 0);
-  std::vector<int> found;
+  found.clear();
   Query(tree, box, [&](int proxy) {
     const int j = SlotOf(tree, proxy);
     const ColliderSlot& other = slots[j];
@@ -192,7 +192,6 @@ std::vector<int> TriggerContacts::Overlapping(const std::vector<ColliderSlot>& s
       found.push_back(j);
   });
   std::sort(found.begin(), found.end(), [&](int a, int b) { return slots[a].serial < slots[b].serial; });
-  return found;
 }
 
 }  // namespace cp

@@ -17,9 +17,10 @@ class TriggerContacts {
   void Step(std::vector<ColliderSlot>& slots, const LayerMatrix& layers);
   // A collider leaves. With `notify`, the live side of each of its contacts is told that it ended.
   void Remove(std::vector<ColliderSlot>& slots, int slot, bool notify);
-  // Slots of the colliders in the tree whose shape overlaps `shape` at `pose`, in creation order.
-  std::vector<int> Overlapping(const std::vector<ColliderSlot>& slots, const b2Shape& shape,
-                               const b2Transform& pose) const;
+  // Replaces `found` with the slots of the colliders in the tree whose shape overlaps `shape` at `pose`, in
+  // creation order. The caller's buffer keeps its capacity, so a query per frame takes no new memory.
+  void Overlapping(const std::vector<ColliderSlot>& slots, const b2Shape& shape, const b2Transform& pose,
+                   std::vector<int>& found) const;
 
  private:
   struct Pair {

@@ -6,8 +6,10 @@
 #include <chrono>
 #include <cstdlib>
 #include <new>
+#include <string>
 
 #include "game/GameHarness.h"
+#include "game/course/Ground.h"
 #include "game/course/LevelGenerator.h"
 #include "game/player/PlayerManager.h"
 #include "game/session/GameSettings.h"
@@ -39,20 +41,21 @@ constexpr int kParts = 8;
 constexpr int kWaitingRoutines = 90;
 constexpr double kFrameBudgetMs = 1000.0 / 60.0;
 
-// Stands for a game-over routine still waiting out its delay.
-cp::Routine WaitLong() {
-  co_await cp::WaitGameSeconds(1e6f);
+// Waits as the game-over panel routine does, half a second and then a second, without its effects (they
+// would end the run). The game starts one every frame while a run is over, so 90 are waiting at a time.
+cp::Routine WaitLikeGameOver() {
+  co_await cp::WaitGameSeconds(0.5f);
+  co_await cp::WaitGameSeconds(1);
 }
 
 // A run scene with the stress load: a flat course of start parts so no cat is lost, a pack of 30, at least
-// eight level parts alive, and 90 routines waiting.
+// eight level parts alive, and 90 game-over routines waiting, one starting and one ending each frame.
 class StressRun {
  public:
   StressRun() {
     harness.platform.settings.Seed("IgnoreTutorialLevel", 1);
-    const cp::Template& flat = harness.content.GetTemplate("LevelPart_Start");
     harness.world.SetSceneBuilder(
-        [scenes = harness.content.Scenes({"home", "run"}), &flat](cp::World& world, int i) {
+        [scenes = harness.content.Scenes({"home", "run"}), this](cp::World& world, int i) {
           auto roots = scenes(world, i);
           for (cp::Object* root : roots)
             if (auto* generator = root->GetInChildren<LevelGenerator>())
@@ -62,49 +65,105 @@ class StressRun {
     harness.world.Adopt(harness.content.BuildScene(harness.world, "home"));
     harness.world.LoadScene(1);
     harness.Frames(2);
-    auto* pack = harness.Get<PlayerManager>("PlayerManager");
-    for (int i = 1; i < kCats; ++i) pack->GetObject().StartRoutine(pack->SpawnOneCat());
-    for (int i = 0; i < kWaitingRoutines; ++i) pack->GetObject().StartRoutine(WaitLong());
-    harness.Seconds(3);  // the spawns arrive and the formation settles
-    for (int i = 0; i < kParts; ++i) harness.world.Instantiate(flat, {60.0f + 45.0f * float(i), 0, 0});
+    AddPack();
+    // Two seconds: the cats have appeared, the formation has settled and 90 routines are waiting.
+    for (int i = 0; i < 2 * kWaitingRoutines; ++i) Frame();
   }
 
-  std::size_t Cats() { return harness.Get<PlayerManager>("PlayerManager")->cloneList.size(); }
+  // One frame of the run; then this frame's game-over routine starts, and a part that scrolled away is
+  // replaced at the far end.
+  void Frame() {
+    harness.Frames(1);
+    Pack().GetObject().StartRoutine(WaitLikeGameOver());
+    KeepParts();
+  }
+
+  PlayerManager& Pack() { return *harness.Get<PlayerManager>("PlayerManager"); }
+  std::size_t Cats() { return Pack().cloneList.size(); }
+  int Routines() const { return harness.world.RoutineCount(); }
+  // Level parts are the course's root objects that scroll as ground.
+  int LiveParts() const {
+    int parts = 0;
+    for (const auto& object : harness.world.Objects())
+      if (!object->Parent() && !object->Destroying() && object->Get<Ground>()) ++parts;
+    return parts;
+  }
 
   GameHarness harness;
+
+ private:
+  // The game's spawns set each new cat a place behind the last one, so past the 18th they would start left
+  // of the line where cats are lost. The stress pack stands closer: 29 followers between the lead and -20.
+  void AddPack() {
+    PlayerManager& pack = Pack();
+    const cp::Vec3 lead = pack.cloneList.front()->Position();
+    const float spacing = (lead.x + 20) / float(kCats - 1);
+    for (int k = 1; k < kCats; ++k) {
+      const cp::Template& cat = *pack.catTemplates[std::size_t(k) % pack.catTemplates.size()];
+      cp::Object& added = harness.world.Instantiate(cat, {lead.x - spacing * float(k), lead.y, 0});
+      pack.cloneList.push_back(&added);
+    }
+    pack.DeriveChain();
+  }
+
+  // Eight parts of our own stay alive on top of those the generator places as the course needs them.
+  void KeepParts() {
+    if (parts.empty()) parts.resize(kParts);
+    for (cp::Ref<cp::Object>& part : parts) {
+      if (part) continue;
+      const float x = newest ? newest->Position().x + kPartSpacing : kFirstPartX;
+      part = harness.world.Instantiate(flat, {x, 0, 0}).Handle();
+      newest = part;
+    }
+  }
+
+  static constexpr float kFirstPartX = 60;
+  static constexpr float kPartSpacing = 45;
+  const cp::Template& flat = harness.content.GetTemplate("LevelPart_Start");
+  std::vector<cp::Ref<cp::Object>> parts;
+  cp::Ref<cp::Object> newest;
 };
+
+// The load the stress scene is meant to carry, as counters.
+void CountLoad(benchmark::State& state, StressRun& run, const char* when) {
+  state.counters[std::string("cats_") + when] = double(run.Cats());
+  state.counters[std::string("parts_") + when] = run.LiveParts();
+  state.counters[std::string("routines_") + when] = run.Routines();
+}
 
 void BM_StressFrame(benchmark::State& state) {
   const int quiet = cp::Log::AddSink([](cp::LogLevel, std::string_view) {});
   StressRun run;
-  state.counters["cats_at_start"] = double(run.Cats());
+  CountLoad(state, run, "at_start");
   long frames = 0;
   const long before = allocations.load();
   const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) {
-    run.harness.Frames(1);
+    run.Frame();
     ++frames;
   }
   const double ms =
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-  state.counters["cats_at_end"] = double(run.Cats());
+  CountLoad(state, run, "at_end");
   state.counters["allocs_per_frame"] = double(allocations.load() - before) / double(frames);
   state.counters["budget_%"] = ms / double(frames) / kFrameBudgetMs * 100;
   cp::Log::RemoveSink(quiet);
 }
 BENCHMARK(BM_StressFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
-// Steady frames only: between two level part placements nothing new is built.
+// Steady frames only: those in which no object is built or destroyed (a level part placed, a decoration
+// spawned, a piece scrolled away).
 void BM_SteadyFrameAllocations(benchmark::State& state) {
   const int quiet = cp::Log::AddSink([](cp::LogLevel, std::string_view) {});
   StressRun run;
-  auto* generator = run.harness.world.FindComponent<LevelGenerator>();
+  const auto& objects = run.harness.world.Objects();
   long frames = 0, counted = 0, allocated = 0;
   for (auto _ : state) {
-    const int placed = generator->LevelPartsSpawned();
+    const std::size_t count = objects.size();
+    const cp::Object* newest = objects.back().get();
     const long before = allocations.load();
-    run.harness.Frames(1);
-    if (generator->LevelPartsSpawned() == placed) {
+    run.Frame();
+    if (objects.size() == count && objects.back().get() == newest) {
       allocated += allocations.load() - before;
       ++counted;
     }

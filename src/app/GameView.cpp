@@ -1,6 +1,5 @@
 #include "app/GameView.h"
 
-#include "app/Backdrop.h"
 #include "app/WorldView.h"
 #include "game/session/GameSettings.h"
 
@@ -17,7 +16,7 @@ void GameView::Draw(cp::World& world, cp::AnimationSystem& animation, cp::AdOver
   bool home = world.Find("GameSettings") == nullptr;
   scroll += ScrollSpeed(world) * (home ? float(realSeconds) : world.clock.delta);
   time += float(realSeconds);
-  cp::Backdrop::Draw(draw, scroll);
+  backdrop.Draw(draw, scroll);
   cp::WorldView::Draw(draw, text, world, &animation, time);
   ui.Draw(world);
   overlay.Draw(draw, text);

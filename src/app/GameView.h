@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include "app/AdOverlay.h"
+#include "app/Backdrop.h"
 #include "app/TextRenderer.h"
 #include "app/UiView.h"
 #include "app/VectorRenderer.h"
@@ -14,7 +15,8 @@ namespace catpack {
 // through the scene's camera, the UI canvases, and the ad overlay.
 class GameView {
  public:
-  explicit GameView(SDL_Renderer* renderer) : renderer(renderer), text(renderer), ui(draw, text) {}
+  explicit GameView(SDL_Renderer* renderer)
+      : renderer(renderer), backdrop(renderer), text(renderer), ui(draw, text) {}
 
   // `realSeconds` is what the last frame covered on the session's clock.
   void Draw(cp::World& world, cp::AnimationSystem& animation, cp::AdOverlay& overlay, double realSeconds);
@@ -24,6 +26,7 @@ class GameView {
   static float ScrollSpeed(const cp::World& world);
 
   SDL_Renderer* renderer;
+  cp::Backdrop backdrop;
   cp::VectorRenderer draw;
   cp::TextRenderer text;
   cp::UiView ui;

@@ -158,13 +158,20 @@ using Painter = void (*)(const Icon&);
 struct Entry {
   const char* keyword;
   Painter painter;
+  bool onButton = false;  // a switch: drawn on a light round button, which the dimmed panels need
 };
 constexpr Entry kIcons[] = {
-    {"sfx", Speaker},  {"sound", Speaker}, {"music", Note},    {"bgm", Note},
-    {"vibrat", Phone}, {"pause", Pause},   {"setting", Gear},  {"home", Home},
-    {"play", Play},    {"back", Back},     {"close", Close},   {"video", Video},
-    {"revive", Video}, {"coin", CoinIcon}, {"fish", FishIcon}, {"cat", CatIcon},
+    {"sfx", Speaker, true},  {"sound", Speaker, true}, {"music", Note, true}, {"bgm", Note, true},
+    {"vibrat", Phone, true}, {"pause", Pause},         {"setting", Gear},     {"home", Home},
+    {"play", Play},          {"back", Back},           {"close", Close},      {"video", Video},
+    {"revive", Video},       {"coin", CoinIcon},       {"fish", FishIcon},    {"cat", CatIcon},
 };
+
+// The light disc under a switch icon; a switched-off one is greyed, and struck through on top.
+void SwitchButton(const Icon& i, bool off) {
+  i.draw.Circle(i.layer, i.c + Vec2{0, i.r * 0.06f}, i.r * 0.98f, Palette::PanelShadow);
+  i.draw.Circle(i.layer, i.c, i.r * 0.95f, off ? Palette::ButtonDisabled : Palette::Panel);
+}
 
 std::string Lower(std::string_view text) {
   std::string out(text);
@@ -187,10 +194,13 @@ void IconArt::Draw(VectorRenderer& draw, TextRenderer& text, int layer, std::str
   for (const Entry& entry : kIcons) {
     if (name.find(entry.keyword) == std::string::npos) continue;
     // A white tint means "the icon's own colours": dark ink on the light interface.
-    Rgba ink = tint == Rgba{255, 255, 255, 255} ? Palette::TextDark : tint;
+    bool ownColours = tint == Rgba{255, 255, 255, 255};
+    Rgba ink = ownColours ? Palette::TextDark : tint;
     Icon icon{draw, text, layer, centre, r, ink};
+    bool off = name.find("off") != std::string::npos || name.find("mute") != std::string::npos;
+    if (entry.onButton && ownColours) SwitchButton(icon, off);
     entry.painter(icon);
-    if (name.find("off") != std::string::npos || name.find("mute") != std::string::npos) Strike(icon);
+    if (off) Strike(icon);
     return;
   }
   draw.RoundedRect(layer, rect, std::min(24.0f, r * 0.35f), tint);

@@ -16,7 +16,7 @@ bool Screenshot::Capture(Window& window, std::vector<Rgba>& pixels, std::string*
   SDL_Renderer* renderer = window.Renderer();
   SDL_Texture* previous = SDL_GetRenderTarget(renderer);
   pixels.assign(std::size_t(Window::kReferenceWidth) * Window::kReferenceHeight, Rgba{});
-  SDL_SetRenderTarget(renderer, window.Canvas());
+  SDL_SetRenderTarget(renderer, window.FrameTarget());
   // RGBA32 is byte order R, G, B, A on every machine: the layout of Rgba.
   int status = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(),
                                     Window::kReferenceWidth * int(sizeof(Rgba)));

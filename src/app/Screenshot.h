@@ -8,7 +8,7 @@
 
 namespace cp {
 
-// The canvas as it was last drawn, 1920x1080 whatever the window's size.
+// The frame as drawn so far (before Present), 1920x1080 whatever the window's size.
 class Screenshot {
  public:
   // Reads the canvas back. Empty pixels with a message in `error` when the renderer refuses.

@@ -47,10 +47,16 @@ int VectorRenderer::Segments(float radiusInUnits) const {
 }
 
 void VectorRenderer::Begin(int layer, SDL_Texture* texture) {
-  commands.push_back({layer, std::uint32_t(commands.size()), texture, std::uint32_t(indices.size()), 0});
+  commands.push_back({.layer = layer,
+                      .order = std::uint32_t(commands.size()),
+                      .kind = Kind::Triangles,
+                      .opaque = true,
+                      .texture = texture,
+                      .firstIndex = std::uint32_t(indices.size())});
 }
 
 int VectorRenderer::Vertex(Vec2 point, Rgba color, Vec2 uv) {
+  commands.back().opaque &= color.a == 255;
   Vec2 screen = toScreen.Apply(point);
   vertices.push_back({{screen.x, screen.y}, {color.r, color.g, color.b, color.a}, {uv.x, uv.y}});
   return int(vertices.size()) - 1;
@@ -156,19 +162,45 @@ void VectorRenderer::Pie(int layer, Vec2 center, float radius, float startRadian
   }
 }
 
+SDL_FRect VectorRenderer::ScreenRect(DrawRect r) const {
+  Vec2 p = toScreen.Apply({r.x, r.y}), q = toScreen.Apply({r.x + r.w, r.y + r.h});
+  return {std::min(p.x, q.x), std::min(p.y, q.y), std::fabs(q.x - p.x), std::fabs(q.y - p.y)};
+}
+
 void VectorRenderer::FillRect(int layer, DrawRect r, Rgba color) {
-  VerticalGradient(layer, r, color, color);
+  if (!Upright()) return VerticalGradient(layer, r, color, color);
+  commands.push_back({.layer = layer,
+                      .order = std::uint32_t(commands.size()),
+                      .kind = Kind::Rect,
+                      .opaque = color.a == 255,
+                      .rect = ScreenRect(r),
+                      .color = color});
 }
 
 void VectorRenderer::VerticalGradient(int layer, DrawRect r, Rgba first, Rgba second) {
+  if (Upright() && !(first == second)) return BandedGradient(layer, r, first, second);
   const Vec2 points[] = {{r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}};
   const Rgba colors[] = {first, first, second, second};
   Polygon(layer, points, colors);
 }
 
+// Upright, a gradient is a stack of flat bands a few pixels tall, each the blend at its middle: with at
+// most one band per colour step it looks the same as a shaded quad, and the software renderer fills flat
+// rects many times faster than it shades triangles pixel by pixel.
+void VectorRenderer::BandedGradient(int layer, DrawRect r, Rgba first, Rgba second) {
+  float pixels = std::fabs(r.h) * std::fabs(toScreen.d);
+  int bands = std::clamp(int(std::ceil(pixels / 3)), 1, 256);
+  float step = r.h / float(bands);
+  for (int i = 0; i < bands; ++i) {
+    Rgba color = first.Towards(second, (float(i) + 0.5f) / float(bands));
+    FillRect(layer, {r.x, r.y + step * float(i), r.w, step}, color);
+  }
+}
+
 void VectorRenderer::RoundedRect(int layer, DrawRect r, float radius, Rgba color) {
   radius = std::clamp(radius, 0.0f, std::min(std::fabs(r.w), std::fabs(r.h)) * 0.5f);
   if (radius <= 0) return FillRect(layer, r, color);
+  if (color.a < 255 && Upright()) return BlendedRoundedRect(layer, r, radius, color);
   // One quarter arc per corner, walking the outline in one direction.
   const Vec2 centers[] = {{r.x + r.w - radius, r.y + radius},
                           {r.x + r.w - radius, r.y + r.h - radius},
@@ -184,6 +216,23 @@ void VectorRenderer::RoundedRect(int layer, DrawRect r, float radius, Rgba color
     }
   }
   Polygon(layer, scratch, color);
+}
+
+// A translucent polygon the size of a panel is slow to blend in the software renderer (each triangle of
+// the fan spans the whole panel): three rects and four corner pies cover the same pixels once each.
+void VectorRenderer::BlendedRoundedRect(int layer, DrawRect r, float radius, Rgba color) {
+  if (r.w < 0) r.x += r.w, r.w = -r.w;
+  if (r.h < 0) r.y += r.h, r.h = -r.h;
+  FillRect(layer, {r.x + radius, r.y, r.w - 2 * radius, r.h}, color);
+  FillRect(layer, {r.x, r.y + radius, radius, r.h - 2 * radius}, color);
+  FillRect(layer, {r.x + r.w - radius, r.y + radius, radius, r.h - 2 * radius}, color);
+  // Each quarter turn starts where its corner's arc does: the corner sits towards cos and sin's signs.
+  const Vec2 centers[] = {{r.x + r.w - radius, r.y + r.h - radius},
+                          {r.x + radius, r.y + r.h - radius},
+                          {r.x + radius, r.y + radius},
+                          {r.x + r.w - radius, r.y + radius}};
+  for (int corner = 0; corner < 4; ++corner)
+    Pie(layer, centers[corner], radius, float(corner) * kTau / 4, kTau / 4, color);
 }
 
 void VectorRenderer::Circle(int layer, Vec2 center, float radius, Rgba color) {
@@ -236,6 +285,17 @@ void VectorRenderer::Polyline(int layer, std::span<const Vec2> points, float wid
 
 void VectorRenderer::Image(int layer, SDL_Texture* texture, DrawRect r, Rgba tint) {
   if (!texture) return;
+  if (Upright()) {
+    commands.push_back({.layer = layer,
+                        .order = std::uint32_t(commands.size()),
+                        .kind = Kind::Copy,
+                        .opaque = false,
+                        .texture = texture,
+                        .rect = ScreenRect(r),
+                        .color = tint,
+                        .mirrored = toScreen.a < 0});
+    return;
+  }
   // Corners listed from the one that lands top-left on screen, so the texture is upright whether or not
   // the map flips y (world space does). Some renderers take a quad's texture mapping from this order.
   float top = FlipsY() ? r.y + r.h : r.y, bottom = FlipsY() ? r.y : r.y + r.h;
@@ -252,20 +312,54 @@ void VectorRenderer::Flush(SDL_Renderer* renderer) {
   std::stable_sort(commands.begin(), commands.end(), [](const Command& x, const Command& y) {
     return x.layer != y.layer ? x.layer < y.layer : x.order < y.order;
   });
-  // Runs of commands that share a texture go out as one geometry call.
-  std::size_t run = 0;
-  while (run < commands.size()) {
-    SDL_Texture* texture = commands[run].texture;
-    sortedIndices.clear();
-    for (; run < commands.size() && commands[run].texture == texture; ++run) {
-      auto begin = indices.begin() + commands[run].firstIndex;
-      sortedIndices.insert(sortedIndices.end(), begin, begin + commands[run].indexCount);
+  for (std::size_t next = 0; next < commands.size();) {
+    const Command& command = commands[next];
+    if (command.kind == Kind::Triangles) {
+      RunTriangles(renderer, next);
+      continue;
     }
-    if (!sortedIndices.empty())
-      SDL_RenderGeometry(renderer, texture, vertices.data(), int(vertices.size()), sortedIndices.data(),
-                         int(sortedIndices.size()));
+    if (command.kind == Kind::Rect) RunRect(renderer, command);
+    if (command.kind == Kind::Copy) RunCopy(renderer, command);
+    ++next;
   }
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
   Clear();
+}
+
+// A run of triangle commands that share a texture (and, untextured, opacity) goes out as one call.
+void VectorRenderer::RunTriangles(SDL_Renderer* renderer, std::size_t& next) {
+  SDL_Texture* texture = commands[next].texture;
+  bool opaque = commands[next].opaque;
+  sortedIndices.clear();
+  for (; next < commands.size(); ++next) {
+    const Command& command = commands[next];
+    if (command.kind != Kind::Triangles || command.texture != texture ||
+        (!texture && command.opaque != opaque))
+      break;
+    auto begin = indices.begin() + command.firstIndex;
+    sortedIndices.insert(sortedIndices.end(), begin, begin + command.indexCount);
+  }
+  if (sortedIndices.empty()) return;
+  SDL_SetRenderDrawBlendMode(renderer, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_RenderGeometry(renderer, texture, vertices.data(), int(vertices.size()), sortedIndices.data(),
+                     int(sortedIndices.size()));
+}
+
+void VectorRenderer::RunRect(SDL_Renderer* renderer, const Command& command) {
+  Rgba c = command.color;
+  SDL_SetRenderDrawBlendMode(renderer, command.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+  SDL_RenderFillRectF(renderer, &command.rect);
+}
+
+void VectorRenderer::RunCopy(SDL_Renderer* renderer, const Command& command) {
+  Rgba c = command.color;
+  SDL_SetTextureColorMod(command.texture, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(command.texture, c.a);
+  if (command.mirrored)
+    SDL_RenderCopyExF(renderer, command.texture, nullptr, &command.rect, 0, nullptr, SDL_FLIP_HORIZONTAL);
+  else
+    SDL_RenderCopyF(renderer, command.texture, nullptr, &command.rect);
 }
 
 void VectorRenderer::Clear() {

@@ -19,6 +19,8 @@ enum class Space { World, Screen };
 // Collects flat-coloured shapes (and textured quads, for text and sprites) for one frame, then draws them
 // sorted by layer (lower first; equal layers in call order) with as few SDL_RenderGeometry calls as the
 // texture changes allow. Shapes go through model transform, then the space's map, into reference pixels.
+// Opaque shapes are drawn without blending, and upright rects and images as rect fills and copies: the
+// software renderer fills those far faster than blended triangles.
 class VectorRenderer {
  public:
   explicit VectorRenderer(WorldCamera camera = {});
@@ -59,11 +61,17 @@ class VectorRenderer {
   std::size_t PendingVertexCount() const { return vertices.size(); }
 
  private:
+  enum class Kind : std::uint8_t { Triangles, Rect, Copy };
   struct Command {
-    int layer;
-    std::uint32_t order;
-    SDL_Texture* texture;
-    std::uint32_t firstIndex, indexCount;
+    int layer = 0;
+    std::uint32_t order = 0;
+    Kind kind = Kind::Triangles;
+    bool opaque = true;  // every vertex (or the rect's colour) has full alpha
+    SDL_Texture* texture = nullptr;
+    std::uint32_t firstIndex = 0, indexCount = 0;
+    SDL_FRect rect{};       // Rect and Copy: where, in reference pixels
+    Rgba color{};           // Rect: the fill; Copy: the tint
+    bool mirrored = false;  // Copy: flipped left to right
   };
 
   int Segments(float radiusInUnits) const;
@@ -72,6 +80,14 @@ class VectorRenderer {
   void Triangle(int i, int j, int k);
   void Fan(std::span<const int> ring, Rgba centerColor, Vec2 center);
   void UpdateMap();
+  // True when the current map keeps rects upright (no rotation or shear).
+  bool Upright() const { return toScreen.b == 0 && toScreen.c == 0; }
+  SDL_FRect ScreenRect(DrawRect rect) const;
+  void RunTriangles(SDL_Renderer* renderer, std::size_t& next);
+  void RunRect(SDL_Renderer* renderer, const Command& command);
+  void RunCopy(SDL_Renderer* renderer, const Command& command);
+  void BandedGradient(int layer, DrawRect rect, Rgba first, Rgba second);
+  void BlendedRoundedRect(int layer, DrawRect rect, float radius, Rgba color);
 
   WorldCamera camera;
   Space space = Space::Screen;

@@ -28,6 +28,9 @@ Window::Window(const WindowOptions& options) {
     Fail("creating the window");
   }
   SDL_SetWindowMinimumSize(window, 320, 180);
+  // The software renderer draws into the window's own pixels: left to its default, SDL would show those
+  // through an OpenGL texture, which loads the GL driver (tens of megabytes) and costs a copy a frame.
+  if (options.software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   Uint32 rendererFlags = SDL_RENDERER_TARGETTEXTURE;
   rendererFlags |= options.software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
   if (options.vsync && !options.software) rendererFlags |= SDL_RENDERER_PRESENTVSYNC;
@@ -37,13 +40,26 @@ Window::Window(const WindowOptions& options) {
     Fail("creating the renderer");
   }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-  canvas = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, kReferenceWidth,
-                             kReferenceHeight);
-  if (!canvas) {
+  if (!OutputIsReferenceSize() && !EnsureCanvas()) {
     Release();
     Fail("creating the canvas texture");
   }
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+}
+
+bool Window::OutputIsReferenceSize() const {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer, &w, &h);
+  return w == kReferenceWidth && h == kReferenceHeight;
+}
+
+SDL_Texture* Window::EnsureCanvas() {
+  if (canvas) return canvas;
+  canvas = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kReferenceWidth,
+                             kReferenceHeight);
+  // Every pixel of a frame is opaque: copying it need not blend.
+  if (canvas) SDL_SetTextureBlendMode(canvas, SDL_BLENDMODE_NONE);
+  return canvas;
 }
 
 Window::~Window() {
@@ -63,12 +79,19 @@ void Window::Release() {
 }
 
 void Window::BeginFrame(Rgba clear) {
-  SDL_SetRenderTarget(renderer, canvas);
+  direct = OutputIsReferenceSize();
+  SDL_Texture* target = direct ? nullptr : EnsureCanvas();
+  if (!direct && !target) Fail("creating the canvas texture");
+  SDL_SetRenderTarget(renderer, target);
   SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
   SDL_RenderClear(renderer);
 }
 
 void Window::Present() {
+  if (direct) {
+    SDL_RenderPresent(renderer);
+    return;
+  }
   SDL_SetRenderTarget(renderer, nullptr);
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
   SDL_RenderClear(renderer);

@@ -18,9 +18,10 @@ struct WindowOptions {
   bool software = false;  // the software renderer: works under the dummy video driver
 };
 
-// The desktop window. Everything is drawn on a fixed 1920x1080 reference canvas (an offscreen texture)
-// that Present() scales into the window with letterbox bars, so the game and its input always work in
-// reference pixels whatever the window's size.
+// The desktop window. Everything is drawn on a fixed 1920x1080 reference canvas that Present() scales
+// into the window with letterbox bars, so the game and its input always work in reference pixels whatever
+// the window's size. When the window's drawable is exactly the reference size the frame is drawn straight
+// into it: no offscreen texture, no full-screen copy.
 class Window {
  public:
   static constexpr int kReferenceWidth = 1920;
@@ -34,8 +35,10 @@ class Window {
 
   SDL_Renderer* Renderer() const { return renderer; }
   SDL_Window* Handle() const { return window; }
-  // The canvas texture every frame is drawn on.
-  SDL_Texture* Canvas() const { return canvas; }
+  // The render target this frame is drawn on: the canvas texture, or null for the window itself.
+  SDL_Texture* FrameTarget() const { return direct ? nullptr : canvas; }
+  // True when frames go straight into the window (its drawable is the reference size).
+  bool DrawsDirect() const { return direct; }
 
   // Targets the canvas and fills it with `clear`.
   void BeginFrame(Rgba clear);
@@ -51,10 +54,13 @@ class Window {
 
  private:
   void Release();
+  bool OutputIsReferenceSize() const;
+  SDL_Texture* EnsureCanvas();
 
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
   SDL_Texture* canvas = nullptr;
+  bool direct = false;
 };
 
 }  // namespace cp

@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "app/HeadlessSdl.h"
+#include "app/IconArt.h"
 #include "app/Palette.h"
 #include "app/Screenshot.h"
+#include "app/ScrollingStrip.h"
 #include "app/TextRenderer.h"
 #include "app/VectorRenderer.h"
 #include "app/Window.h"
@@ -147,6 +149,87 @@ TEST_F(RenderTest, MissingFontIsReportedClearly) {
   }
   unsetenv("CATPACK_FONT");
   EXPECT_THROW(TextRenderer(window->Renderer(), "/nonexistent/font.ttf"), std::runtime_error);
+}
+
+TEST_F(RenderTest, TranslucentShapesBlendEachPixelOnce) {
+  // A translucent rounded rect and gradient are drawn in parts (rects, corner pies, bands): where parts
+  // meet no pixel may be blended twice or missed.
+  const Rgba half{255, 0, 0, 128};
+  draw.RoundedRect(0, {100, 100, 400, 300}, 40, half);
+  draw.SetSpace(Space::World);
+  draw.VerticalGradient(0, {0, 0, 10, 5}, kBlue, kGreen);  // world space: y up, blue at the bottom
+  auto pixels = Frame();
+  Rgba inside = At(pixels, {300, 250});
+  EXPECT_NEAR(inside.r, 128, 2);
+  EXPECT_EQ(inside.g, 0);
+  for (int x = 100; x < 500; x += 3) EXPECT_EQ(At(pixels, {float(x), 250}), inside) << "x " << x;
+  for (int y = 100; y < 400; y += 3) EXPECT_EQ(At(pixels, {300, float(y)}), inside) << "y " << y;
+  // The corner pies blend through another path of the renderer: one level of rounding apart at most.
+  auto once = [&](Vec2 p) { return std::abs(At(pixels, p).r - inside.r) <= 2 && At(pixels, p).g == 0; };
+  EXPECT_TRUE(once({115, 115}));              // inside the corner's arc
+  EXPECT_EQ(At(pixels, {101, 101}), kBlack);  // cut by it
+  EXPECT_TRUE(once({139.5f, 105}));           // where a corner pie meets the middle rect
+  for (int y = 100; y < 140; ++y) EXPECT_TRUE(once({140, float(y)})) << "seam at y " << y;
+  const WorldCamera& camera = draw.Camera();
+  Rgba low = At(pixels, camera.WorldToScreen({5, 0.05f})),
+       high = At(pixels, camera.WorldToScreen({5, 4.95f}));
+  EXPECT_GT(low.b, 240);
+  EXPECT_GT(high.g, 240);
+  Rgba middle = At(pixels, camera.WorldToScreen({5, 2.5f}));
+  EXPECT_NEAR(middle.g, 128, 8);
+  EXPECT_NEAR(middle.b, 128, 8);
+}
+
+TEST_F(RenderTest, ScrollingStripPaintsTilesOnceAndPlacesThemByShift) {
+  // Band x below 300 red, above blue.
+  ScrollingStrip strip(500, 100, true, kBlack, [](VectorRenderer& paint, float left, float right) {
+    if (left < 300) paint.FillRect(0, {left, 500, std::min(right, 300.0f) - left, 100}, kRed);
+    paint.FillRect(0, {std::max(left, 300.0f), 500, right, 100}, kBlue);
+  });
+  strip.Draw(window->Renderer(), draw, 0, 0);
+  long first = strip.PaintCount();
+  EXPECT_EQ(first, (Window::kReferenceWidth + ScrollingStrip::kTileWidth - 1) / ScrollingStrip::kTileWidth);
+  strip.Draw(window->Renderer(), draw, 0, 10);  // nothing new comes in
+  EXPECT_EQ(strip.PaintCount(), first);
+  strip.Draw(window->Renderer(), draw, 0, 130);  // one tile comes in at the right
+  EXPECT_EQ(strip.PaintCount(), first + 1);
+  draw.Clear();
+  strip.Draw(window->Renderer(), draw, 0, 130);
+  auto pixels = Frame();
+  EXPECT_EQ(At(pixels, {100, 550}), kRed);   // band x 230
+  EXPECT_EQ(At(pixels, {200, 550}), kBlue);  // band x 330
+  EXPECT_EQ(At(pixels, {1915, 550}), kBlue);
+  EXPECT_EQ(At(pixels, {100, 450}), kBlack);  // above the band
+}
+
+TEST_F(RenderTest, SwitchIconsAreLightOnADarkScreenAndTheirOffFormsDiffer) {
+  TextRenderer text(window->Renderer());
+  const char* names[] = {"sound", "music", "vibration"};
+  for (int i = 0; i < 3; ++i) {
+    std::string name = names[i];
+    IconArt::Draw(draw, text, 0, name, {float(100 + 300 * i), 100, 200, 200}, {255, 255, 255, 255});
+    IconArt::Draw(draw, text, 0, name + "_off", {float(100 + 300 * i), 500, 200, 200}, {255, 255, 255, 255});
+  }
+  auto pixels = Frame();
+  auto light = [&](float x0, float y0) {
+    int n = 0;
+    for (float y = y0; y < y0 + 200; y += 2)
+      for (float x = x0; x < x0 + 200; x += 2) n += At(pixels, {x, y}).g > 200;
+    return n;
+  };
+  auto struck = [&](float x0, float y0) {
+    int n = 0;
+    for (float y = y0; y < y0 + 200; y += 2)
+      for (float x = x0; x < x0 + 200; x += 2) n += At(pixels, {x, y}) == Palette::Warning;
+    return n;
+  };
+  for (int i = 0; i < 3; ++i) {
+    float x = float(100 + 300 * i);
+    EXPECT_GT(light(x, 100), 3000) << names[i];  // most of the 100x100 samples: a light button
+    EXPECT_EQ(struck(x, 100), 0) << names[i];
+    EXPECT_GT(struck(x, 500), 100) << names[i] << " off";
+    EXPECT_LT(light(x, 500), light(x, 100)) << names[i] << " off is greyed";
+  }
 }
 
 TEST_F(RenderTest, WindowAndTouchPositionsMapToReferencePixels) {

@@ -1,0 +1,69 @@
+#include "app/ScrollingStrip.h"
+
+#include <cmath>
+
+#include "app/Window.h"
+
+namespace cp {
+
+ScrollingStrip::ScrollingStrip(int top, int height, bool opaque, Rgba clear, Painter painter)
+    : top(top), height(height), opaque(opaque), clear(clear), painter(std::move(painter)) {
+  // The most tiles one screen width can touch.
+  tiles.resize(std::size_t(Window::kReferenceWidth / kTileWidth + 2));
+}
+
+ScrollingStrip::~ScrollingStrip() {
+  for (Tile& tile : tiles)
+    if (tile.texture) SDL_DestroyTexture(tile.texture);
+}
+
+void ScrollingStrip::Draw(SDL_Renderer* renderer, VectorRenderer& target, int layer, float shift) {
+  // Whole pixels: tiles then meet without a seam and copy without resampling.
+  float pixels = std::round(shift);
+  auto first = std::int64_t(std::floor(pixels / kTileWidth));
+  auto last = std::int64_t(std::floor((pixels + Window::kReferenceWidth - 1) / kTileWidth));
+  target.SetSpace(Space::Screen);
+  target.SetModel({});
+  for (std::int64_t index = first; index <= last; ++index) {
+    SDL_Texture* texture = TileFor(renderer, index, first, last);
+    if (!texture) continue;
+    target.Image(layer, texture,
+                 {float(index * kTileWidth) - pixels, float(top), float(kTileWidth), float(height)});
+  }
+}
+
+SDL_Texture* ScrollingStrip::TileFor(SDL_Renderer* renderer, std::int64_t index, std::int64_t first,
+                                     std::int64_t last) {
+  Tile* spare = nullptr;
+  for (Tile& tile : tiles) {
+    if (tile.texture && tile.index == index) return tile.texture;
+    bool unused = !tile.texture || tile.index < first || tile.index > last;
+    if (unused && (!spare || (!spare->texture && tile.texture))) spare = &tile;  // reuse before adding
+  }
+  if (!spare) return nullptr;
+  if (!spare->texture) {
+    spare->texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kTileWidth, height);
+    if (!spare->texture) return nullptr;
+    SDL_SetTextureBlendMode(spare->texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  }
+  spare->index = index;
+  Paint(renderer, *spare);
+  return spare->texture;
+}
+
+void ScrollingStrip::Paint(SDL_Renderer* renderer, Tile& tile) {
+  SDL_Texture* previous = SDL_GetRenderTarget(renderer);
+  SDL_SetRenderTarget(renderer, tile.texture);
+  SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, opaque ? 255 : 0);
+  SDL_RenderClear(renderer);
+  float left = float(tile.index * kTileWidth);
+  draw.SetSpace(Space::Screen);
+  draw.SetModel(Affine2::Translate({-left, -float(top)}));
+  painter(draw, left, left + kTileWidth);
+  draw.Flush(renderer);
+  SDL_SetRenderTarget(renderer, previous);
+  ++paints;
+}
+
+}  // namespace cp

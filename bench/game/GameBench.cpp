@@ -175,7 +175,9 @@ void BM_SteadyFrameAllocations(benchmark::State& state) {
 }
 BENCHMARK(BM_SteadyFrameAllocations)->Unit(benchmark::kMicrosecond)->Iterations(3000);
 
-// Five minutes of real time of autoplay (runs, game overs, play again), simulated headless.
+// Five minutes of real time of autoplay (runs, game overs, play again), simulated headless. The perfect bot
+// plans each jump by simulating the pack ahead, which costs more than the game itself; the random tapper
+// shows what the game's own frames cost.
 void BM_HeadlessAutoplayFiveMinutes(benchmark::State& state) {
   const int quiet = cp::Log::AddSink([](cp::LogLevel, std::string_view) {});
   double simulated = 0, wall = 0;
@@ -183,6 +185,7 @@ void BM_HeadlessAutoplayFiveMinutes(benchmark::State& state) {
     AutoplayRun::Options options;
     options.maxSeconds = 300;
     options.untilTimeUp = true;
+    options.taps = state.range(0) ? AutoplayBot::Taps::Perfect : AutoplayBot::Taps::Random;
     const auto start = std::chrono::steady_clock::now();
     const auto result = AutoplayRun(options).Play();
     wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -192,7 +195,12 @@ void BM_HeadlessAutoplayFiveMinutes(benchmark::State& state) {
   state.counters["x_real_time"] = simulated / wall;
   cp::Log::RemoveSink(quiet);
 }
-BENCHMARK(BM_HeadlessAutoplayFiveMinutes)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_HeadlessAutoplayFiveMinutes)
+    ->ArgName("perfect_bot")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
 
 }  // namespace
 }  // namespace catpack

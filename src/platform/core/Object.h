@@ -66,8 +66,13 @@ class Object {
     return ref;
   }
   Component& AddComponent(std::unique_ptr<Component> component, const ComponentType& type);
+  // The first component of exactly type T, else the first that derives from T.
   template <class T>
   T* Get() const {
+    // Comparing type records first keeps the common lookup off dynamic_cast, which compares type names.
+    const ComponentType* exact = &TypeOf<T>();
+    for (auto& c : components)
+      if (c->type == exact) return static_cast<T*>(c.get());
     for (auto& c : components)
       if (auto* typed = dynamic_cast<T*>(c.get())) return typed;
     return nullptr;

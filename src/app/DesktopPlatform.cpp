@@ -4,6 +4,7 @@
 
 #include "app/SoundSynth.h"
 #include "platform/core/Log.h"
+#include "platform/headless/PlatformWiring.h"
 #include "platform/storage/DataDirectory.h"
 #include "platform/storage/DeviceId.h"
 
@@ -45,28 +46,9 @@ DesktopPlatform::DesktopPlatform(World& world, const DesktopOptions& options)
     std::string error;
     if (!mixer.OpenDevice(&error)) Log::Error(error + " (playing without sound)");
   }
-  // Input first: the UI routes this frame's touches to buttons; physics added itself already.
-  world.AddSystem(inputSystem);
-  world.AddSystem(ui);
-  world.AddSystem(animation);
-  world.AddSystem(audio);
-
-  world.Provide(input);
-  world.Provide(physics);
-  world.Provide(audio);
-  world.Provide(clips);
-  world.Provide(ui);
-  world.Provide(animation);
-  world.Provide(tweens);
+  WirePlatform(world, {inputSystem, input, physics, audio, clips, ui, animation, tweens, settings, haptics,
+                       probe, ads, ads, analytics, attribution, remoteConfig});
   world.Provide(config);
-  world.Provide<StoredSettings>(settings);
-  world.Provide<Haptics>(haptics);
-  world.Provide<ConnectivityProbe>(probe);
-  world.Provide<AdMediation>(ads);
-  world.Provide<AdQuality>(ads);
-  world.Provide<Analytics>(analytics);
-  world.Provide<Attribution>(attribution);
-  world.Provide<RemoteConfig>(remoteConfig);
 
   ads.SetPauseHook([this](bool paused) {
     appPaused = paused;

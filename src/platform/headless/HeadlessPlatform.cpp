@@ -1,5 +1,7 @@
 #include "platform/headless/HeadlessPlatform.h"
 
+#include "platform/headless/PlatformWiring.h"
+
 namespace cp {
 
 HeadlessPlatform::HeadlessPlatform(World& world, HeadlessOptions options)
@@ -8,27 +10,8 @@ HeadlessPlatform::HeadlessPlatform(World& world, HeadlessOptions options)
       ads(TestAdsConfig::Scripted(options.rewarded, options.interstitial, options.banner, options.adSeconds)),
       attribution(options.attributionStarts),
       remoteConfig(std::move(options.remote)) {
-  // Input before the UI, which routes this frame's touches to buttons; physics added itself already.
-  world.AddSystem(scriptedInput);
-  world.AddSystem(ui);
-  world.AddSystem(animation);
-  world.AddSystem(audio);
-
-  world.Provide(input);
-  world.Provide(physics);
-  world.Provide(audio);
-  world.Provide(clips);
-  world.Provide(ui);
-  world.Provide(animation);
-  world.Provide(tweens);
-  world.Provide<StoredSettings>(settings);
-  world.Provide<Haptics>(haptics);
-  world.Provide<ConnectivityProbe>(probe);
-  world.Provide<AdMediation>(ads);
-  world.Provide<AdQuality>(ads);
-  world.Provide<Analytics>(analytics);
-  world.Provide<Attribution>(attribution);
-  world.Provide<RemoteConfig>(remoteConfig);
+  WirePlatform(world, {scriptedInput, input, physics, audio, clips, ui, animation, tweens, settings, haptics,
+                       probe, ads, ads, analytics, attribution, remoteConfig});
 
   ads.SetPauseHook([this](bool paused) {
     appPaused = paused;

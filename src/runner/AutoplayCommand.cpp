@@ -77,7 +77,7 @@ int AutoplayCommand(int argc, char** argv) {
   if (!ParseArgs(argc, argv, args)) return AutoplayUsage();
   // The game's log lines would drown the table; the runs' results say what matters.
   const int quiet = cp::Log::AddSink([](cp::LogLevel, std::string_view) {});
-  const SessionStatics statics(ContentNames(cp::Resources::Root()));
+  const SessionStatics statics{ContentNames(cp::Resources::Root())};
   AutoplayTable table;
   bool allPassed = true;
   try {

@@ -24,7 +24,7 @@ std::vector<std::string> AuthoredParts() {
 }
 
 TEST(LevelParts, TheBotGetsThePackOverEveryAuthoredPart) {
-  const SessionStatics statics(ContentNames(cp::Resources::Root()));
+  const SessionStatics statics{ContentNames(cp::Resources::Root())};
   const auto parts = AuthoredParts();
   ASSERT_FALSE(parts.empty());
   for (const auto& part : parts) {

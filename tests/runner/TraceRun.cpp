@@ -13,7 +13,7 @@ namespace {
 
 // Every run in this process starts from the statics as they were before the first.
 void FreshSession() {
-  static const SessionStatics statics(ContentNames(cp::Resources::Root()));
+  static const SessionStatics statics{ContentNames(cp::Resources::Root())};
   statics.Restore();
 }
 

@@ -1,6 +1,7 @@
-// Drawing one frame of a run scene at 1920x1080 with SDL's software renderer under a driver that needs no
-// display (dummy unless SDL_VIDEODRIVER says otherwise), so the figure is the same on any machine with
-// the same CPU: the time column is milliseconds a frame, the fps counter frames a second (budget: 60).
+// Drawing one frame of a scene (a run, a dimmed panel) at 1920x1080 with SDL's software renderer under a
+// driver that needs no display (dummy unless SDL_VIDEODRIVER says otherwise), so the figure is the same on
+// any machine with the same CPU: the time column is milliseconds a frame, the fps counter frames a second
+// (budget: 60).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -16,11 +17,13 @@
 namespace catpack {
 namespace {
 
-constexpr double kRunAt = 3.5;  // seconds into the scenario: the pack is running, the course scrolling
+// Seconds into the scenario: the pack running, the course scrolling; the settings panel over a paused run.
+constexpr double kRunAt = 3.5;
+constexpr double kPanelAt = 4.5;
 
-class RunScene {
+class Scene {
  public:
-  RunScene()
+  explicit Scene(double at)
       : window(cp::WindowOptions{.width = cp::Window::kReferenceWidth,
                                  .height = cp::Window::kReferenceHeight,
                                  .hidden = true,
@@ -28,7 +31,7 @@ class RunScene {
         session(CATPACK_SOURCE_DIR "/tests/app/scenarios/screens.json", mixer),
         view(window.Renderer()),
         overlay(session.Ads(), session.AdSeconds()) {
-    for (double clock = 0; clock < kRunAt;) clock += session.Step(0);
+    for (double clock = 0; clock < at;) clock += session.Step(0);
   }
 
   void Frame() {
@@ -45,15 +48,24 @@ class RunScene {
   cp::AdOverlay overlay;
 };
 
-void BM_DrawRunFrameSoftware(benchmark::State& state) {
+void DrawFrames(benchmark::State& state, double at) {
   setenv("SDL_VIDEODRIVER", "dummy", 0);
   setenv("CATPACK_ASSETS", CATPACK_SOURCE_DIR "/assets", 0);
-  auto scene = std::make_unique<RunScene>();
+  auto scene = std::make_unique<Scene>(at);
   scene->Frame();  // the first frame paints the backdrop's textures
   for (auto _ : state) scene->Frame();
   state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
+
+void BM_DrawRunFrameSoftware(benchmark::State& state) {
+  DrawFrames(state, kRunAt);
+}
 BENCHMARK(BM_DrawRunFrameSoftware)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_DrawPanelFrameSoftware(benchmark::State& state) {
+  DrawFrames(state, kPanelAt);
+}
+BENCHMARK(BM_DrawPanelFrameSoftware)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace catpack

@@ -112,6 +112,7 @@ SDL_Texture* Backdrop::StillSky() {
   SDL_Texture* previous = SDL_GetRenderTarget(renderer);
   SDL_SetRenderTarget(renderer, sky);
   VectorRenderer paint;
+  paint.PrepareFor(renderer);
   Sky(paint, 0, kWidth);
   paint.Circle(1, {1500, 230}, 90, Palette::Sun);
   paint.Circle(1, {1500, 230}, 120, Palette::Sun.WithAlpha(70));

@@ -16,6 +16,7 @@ void GameView::Draw(cp::World& world, cp::AnimationSystem& animation, cp::AdOver
   bool home = world.Find("GameSettings") == nullptr;
   scroll += ScrollSpeed(world) * (home ? float(realSeconds) : world.clock.delta);
   time += float(realSeconds);
+  draw.PrepareFor(renderer);
   backdrop.Draw(draw, scroll);
   cp::WorldView::Draw(draw, text, world, &animation, time);
   ui.Draw(world);

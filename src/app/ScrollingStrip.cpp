@@ -58,6 +58,7 @@ void ScrollingStrip::Paint(SDL_Renderer* renderer, Tile& tile) {
   SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, opaque ? 255 : 0);
   SDL_RenderClear(renderer);
   float left = float(tile.index * kTileWidth);
+  draw.PrepareFor(renderer);
   draw.SetSpace(Space::Screen);
   draw.SetModel(Affine2::Translate({-left, -float(top)}));
   painter(draw, left, left + kTileWidth);

@@ -8,6 +8,10 @@ namespace cp {
 namespace {
 
 constexpr float kTau = 2 * std::numbers::pi_v<float>;
+// Translucent fills are copied from solid tiles of this size, for up to this many colours at once (more
+// colours are filled the plain way).
+constexpr int kSolidWidth = 256, kSolidHeight = 128;
+constexpr std::size_t kMaxSolids = 8;
 // Longest chord of a tessellated circle, in reference pixels: small enough to look round at 4K.
 constexpr float kMaxChordPixels = 5;
 
@@ -20,6 +24,17 @@ Vec2 Normalized(Vec2 v) {
 
 VectorRenderer::VectorRenderer(WorldCamera camera) : camera(camera) {
   UpdateMap();
+}
+
+VectorRenderer::~VectorRenderer() {
+  for (Solid& solid : solids) SDL_DestroyTexture(solid.texture);
+}
+
+void VectorRenderer::PrepareFor(SDL_Renderer* renderer) {
+  if (renderer == preparedFor) return;
+  preparedFor = renderer;
+  SDL_RendererInfo info{};
+  split = SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 void VectorRenderer::SetCamera(const WorldCamera& newCamera) {
@@ -168,17 +183,21 @@ SDL_FRect VectorRenderer::ScreenRect(DrawRect r) const {
 }
 
 void VectorRenderer::FillRect(int layer, DrawRect r, Rgba color) {
-  if (!Upright()) return VerticalGradient(layer, r, color, color);
+  if (!split || !Upright()) return VerticalGradient(layer, r, color, color);
+  ScreenFill(layer, ScreenRect(r), color);
+}
+
+void VectorRenderer::ScreenFill(int layer, SDL_FRect rect, Rgba color) {
   commands.push_back({.layer = layer,
                       .order = std::uint32_t(commands.size()),
                       .kind = Kind::Rect,
                       .opaque = color.a == 255,
-                      .rect = ScreenRect(r),
+                      .rect = rect,
                       .color = color});
 }
 
 void VectorRenderer::VerticalGradient(int layer, DrawRect r, Rgba first, Rgba second) {
-  if (Upright() && !(first == second)) return BandedGradient(layer, r, first, second);
+  if (split && Upright() && !(first == second)) return BandedGradient(layer, r, first, second);
   const Vec2 points[] = {{r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}};
   const Rgba colors[] = {first, first, second, second};
   Polygon(layer, points, colors);
@@ -200,7 +219,7 @@ void VectorRenderer::BandedGradient(int layer, DrawRect r, Rgba first, Rgba seco
 void VectorRenderer::RoundedRect(int layer, DrawRect r, float radius, Rgba color) {
   radius = std::clamp(radius, 0.0f, std::min(std::fabs(r.w), std::fabs(r.h)) * 0.5f);
   if (radius <= 0) return FillRect(layer, r, color);
-  if (color.a < 255 && Upright()) return BlendedRoundedRect(layer, r, radius, color);
+  if (split && color.a < 255 && Upright()) return BlendedRoundedRect(layer, r, radius, color);
   // One quarter arc per corner, walking the outline in one direction.
   const Vec2 centers[] = {{r.x + r.w - radius, r.y + radius},
                           {r.x + r.w - radius, r.y + r.h - radius},
@@ -240,6 +259,7 @@ void VectorRenderer::Circle(int layer, Vec2 center, float radius, Rgba color) {
 }
 
 void VectorRenderer::Ellipse(int layer, Vec2 center, Vec2 radii, Rgba color) {
+  if (split && color.a < 255 && Upright()) return BlendedEllipse(layer, center, radii, color);
   int segments = Segments(std::max(radii.x, radii.y));
   Begin(layer, nullptr);
   scratchIds.clear();
@@ -248,6 +268,22 @@ void VectorRenderer::Ellipse(int layer, Vec2 center, Vec2 radii, Rgba color) {
     scratchIds.push_back(Vertex(center + Vec2{std::cos(angle) * radii.x, std::sin(angle) * radii.y}, color));
   }
   Fan(scratchIds, color, center);
+}
+
+// The software renderer blends each triangle of a translucent fan through a scratch surface of the
+// triangle's bounds, which it allocates and clears every time: one flat span per pixel row covers the
+// same pixels once each, and spans take the fast constant-alpha copy.
+void VectorRenderer::BlendedEllipse(int layer, Vec2 center, Vec2 radii, Rgba color) {
+  Vec2 c = toScreen.Apply(center);
+  float rx = std::fabs(radii.x * toScreen.a), ry = std::fabs(radii.y * toScreen.d);
+  if (rx <= 0 || ry <= 0) return;
+  for (float y = std::floor(c.y - ry); y < c.y + ry; ++y) {
+    float dy = (y + 0.5f - c.y) / ry;
+    if (std::fabs(dy) >= 1) continue;
+    float half = rx * std::sqrt(1 - dy * dy);
+    float left = std::round(c.x - half), right = std::round(c.x + half);
+    if (right > left) ScreenFill(layer, {left, y, right - left, 1}, color);
+  }
 }
 
 void VectorRenderer::Ring(int layer, Vec2 center, float radius, float width, Rgba color) {
@@ -285,7 +321,7 @@ void VectorRenderer::Polyline(int layer, std::span<const Vec2> points, float wid
 
 void VectorRenderer::Image(int layer, SDL_Texture* texture, DrawRect r, Rgba tint) {
   if (!texture) return;
-  if (Upright()) {
+  if (split && Upright()) {
     commands.push_back({.layer = layer,
                         .order = std::uint32_t(commands.size()),
                         .kind = Kind::Copy,
@@ -326,7 +362,8 @@ void VectorRenderer::Flush(SDL_Renderer* renderer) {
   Clear();
 }
 
-// A run of triangle commands that share a texture (and, untextured, opacity) goes out as one call.
+// A run of triangle commands that share a texture (and, untextured and split, opacity) goes out as one
+// call. Batched, everything blends: opaque colours blend to themselves, and one state keeps runs long.
 void VectorRenderer::RunTriangles(SDL_Renderer* renderer, std::size_t& next) {
   SDL_Texture* texture = commands[next].texture;
   bool opaque = commands[next].opaque;
@@ -334,22 +371,65 @@ void VectorRenderer::RunTriangles(SDL_Renderer* renderer, std::size_t& next) {
   for (; next < commands.size(); ++next) {
     const Command& command = commands[next];
     if (command.kind != Kind::Triangles || command.texture != texture ||
-        (!texture && command.opaque != opaque))
+        (split && !texture && command.opaque != opaque))
       break;
     auto begin = indices.begin() + command.firstIndex;
     sortedIndices.insert(sortedIndices.end(), begin, begin + command.indexCount);
   }
   if (sortedIndices.empty()) return;
-  SDL_SetRenderDrawBlendMode(renderer, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawBlendMode(renderer, split && opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_RenderGeometry(renderer, texture, vertices.data(), int(vertices.size()), sortedIndices.data(),
                      int(sortedIndices.size()));
 }
 
 void VectorRenderer::RunRect(SDL_Renderer* renderer, const Command& command) {
   Rgba c = command.color;
+  // Only onto the window: that blit leaves the target's alpha opaque, which a texture may not want.
+  if (!command.opaque && !SDL_GetRenderTarget(renderer) && SolidTile(renderer, c))
+    return CopySolid(renderer, command);
   SDL_SetRenderDrawBlendMode(renderer, command.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
   SDL_RenderFillRectF(renderer, &command.rect);
+}
+
+// The software renderer blends a fill colour into each pixel channel by channel; a copy from a surface
+// without alpha at a constant alpha takes a blit that does two channels at once, several times faster
+// over a full-screen dim. The copies cover the same whole pixels the fill would (SDL truncates both), and
+// every translucent rect goes this way, so the parts of one shape blend alike.
+void VectorRenderer::CopySolid(SDL_Renderer* renderer, const Command& command) {
+  SDL_Texture* tile = SolidTile(renderer, command.color);
+  SDL_SetTextureAlphaMod(tile, command.color.a);
+  int left = int(command.rect.x), top = int(command.rect.y);
+  int right = left + int(command.rect.w), bottom = top + int(command.rect.h);
+  if (right == left) ++right;  // as a fill, a sliver still covers one pixel
+  if (bottom == top) ++bottom;
+  for (int y = top; y < bottom; y += kSolidHeight)
+    for (int x = left; x < right; x += kSolidWidth) {
+      SDL_Rect from{0, 0, std::min(kSolidWidth, right - x), std::min(kSolidHeight, bottom - y)};
+      SDL_Rect to{x, y, from.w, from.h};
+      SDL_RenderCopy(renderer, tile, &from, &to);
+    }
+}
+
+SDL_Texture* VectorRenderer::SolidTile(SDL_Renderer* renderer, Rgba color) {
+  if (renderer != solidsFor) {
+    for (Solid& solid : solids) SDL_DestroyTexture(solid.texture);
+    solids.clear();
+    solidsFor = renderer;
+  }
+  Rgba opaque = color.WithAlpha(255);
+  for (const Solid& solid : solids)
+    if (solid.color == opaque) return solid.texture;
+  if (solids.size() >= kMaxSolids) return nullptr;
+  SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC,
+                                           kSolidWidth, kSolidHeight);
+  if (!texture) return nullptr;
+  std::vector<Uint32> pixels(std::size_t(kSolidWidth) * kSolidHeight,
+                             Uint32(opaque.r) << 16 | Uint32(opaque.g) << 8 | opaque.b);
+  SDL_UpdateTexture(texture, nullptr, pixels.data(), kSolidWidth * int(sizeof(Uint32)));
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  solids.push_back({opaque, texture});
+  return texture;
 }
 
 void VectorRenderer::RunCopy(SDL_Renderer* renderer, const Command& command) {

@@ -19,11 +19,22 @@ enum class Space { World, Screen };
 // Collects flat-coloured shapes (and textured quads, for text and sprites) for one frame, then draws them
 // sorted by layer (lower first; equal layers in call order) with as few SDL_RenderGeometry calls as the
 // texture changes allow. Shapes go through model transform, then the space's map, into reference pixels.
-// Opaque shapes are drawn without blending, and upright rects and images as rect fills and copies: the
-// software renderer fills those far faster than blended triangles.
+// For SDL's software renderer (the default until PrepareFor says otherwise) opaque shapes are drawn
+// without blending, and upright rects and images as rect fills and copies, gradients as flat bands: it
+// fills those far faster than blended triangles. For an accelerated renderer every separate call costs a
+// draw of its own, so there everything goes out as batched geometry.
 class VectorRenderer {
  public:
   explicit VectorRenderer(WorldCamera camera = {});
+  ~VectorRenderer();
+  VectorRenderer(const VectorRenderer&) = delete;
+  VectorRenderer& operator=(const VectorRenderer&) = delete;
+
+  // Chooses the way of drawing that suits `renderer` (asks SDL once per renderer). Call before collecting
+  // a frame's shapes.
+  void PrepareFor(SDL_Renderer* renderer);
+  // True when shapes are split into rect fills, copies and bands (the software renderer's way).
+  bool SplitsShapes() const { return split; }
 
   void SetCamera(const WorldCamera& camera);
   const WorldCamera& Camera() const { return camera; }
@@ -85,10 +96,24 @@ class VectorRenderer {
   SDL_FRect ScreenRect(DrawRect rect) const;
   void RunTriangles(SDL_Renderer* renderer, std::size_t& next);
   void RunRect(SDL_Renderer* renderer, const Command& command);
+  void CopySolid(SDL_Renderer* renderer, const Command& command);
+  SDL_Texture* SolidTile(SDL_Renderer* renderer, Rgba color);
   void RunCopy(SDL_Renderer* renderer, const Command& command);
   void BandedGradient(int layer, DrawRect rect, Rgba first, Rgba second);
   void BlendedRoundedRect(int layer, DrawRect rect, float radius, Rgba color);
+  void BlendedEllipse(int layer, Vec2 center, Vec2 radii, Rgba color);
+  void ScreenFill(int layer, SDL_FRect rect, Rgba color);
 
+  SDL_Renderer* preparedFor = nullptr;
+  bool split = true;
+  // Tiles of one flat colour without an alpha channel: a wide translucent fill copied from one of these
+  // blends through the software renderer's fast constant-alpha blit (see CopySolid).
+  struct Solid {
+    Rgba color;
+    SDL_Texture* texture = nullptr;
+  };
+  std::vector<Solid> solids;
+  SDL_Renderer* solidsFor = nullptr;
   WorldCamera camera;
   Space space = Space::Screen;
   Affine2 model;

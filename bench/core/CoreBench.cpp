@@ -5,21 +5,9 @@
 #include <new>
 
 #include "platform/core/World.h"
+#include "support/CountingNew.h"
 
-// Counts general-heap allocations, to show that a steady-state frame makes none.
-static std::atomic<long> allocations{0};
-
-void* operator new(std::size_t size) {
-  ++allocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
+using counting::allocations;
 
 namespace {
 

@@ -16,22 +16,9 @@
 #include "platform/core/Log.h"
 #include "platform/core/Routine.h"
 #include "runner/AutoplayRun.h"
+#include "support/CountingNew.h"
 
-namespace {
-std::atomic<long> allocations{0};
-}
-
-void* operator new(std::size_t size) {
-  ++allocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
+using counting::allocations;
 
 namespace catpack {
 namespace {

@@ -10,22 +10,9 @@
 #include "game/course/LevelGenerator.h"
 #include "game/player/PlayerManager.h"
 #include "platform/core/Template.h"
+#include "support/CountingNew.h"
 
-namespace {
-long allocations = 0;
-}
-
-void* operator new(std::size_t size) {
-  ++allocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
+using counting::allocations;
 
 namespace catpack {
 namespace {

@@ -1,0 +1,23 @@
+#pragma once
+// Replaces the global operator new and delete with ones that count every allocation, so a test or benchmark
+// can show that a frame takes nothing from the general heap. Include it in exactly one source file of a
+// program.
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+namespace counting {
+inline std::atomic<long> allocations{0};
+}
+
+void* operator new(std::size_t size) {
+  ++counting::allocations;
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+  std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+  std::free(p);
+}

@@ -12,18 +12,13 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiSystem.h"
 
 namespace cp {
 namespace {
 
 Rgba ToRgba(const Color& color) {
   return Rgba::FromUnit(color.r, color.g, color.b, color.a);
-}
-
-bool UnderCanvas(const Object& object) {
-  for (const Object* up = object.Parent(); up; up = up->Parent())
-    if (up->Get<Canvas>()) return true;
-  return false;
 }
 
 DrawRect ToDraw(const Rect& rect) {
@@ -42,12 +37,7 @@ std::size_t SequenceLength(unsigned char lead) {
 }  // namespace
 
 void UiView::Draw(const World& world) {
-  std::vector<const Canvas*> canvases;
-  for (auto& object : world.Objects())
-    if (auto* canvas = object->Get<Canvas>(); canvas && canvas->IsLive() && !UnderCanvas(*object))
-      canvases.push_back(canvas);
-  std::stable_sort(canvases.begin(), canvases.end(),
-                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  const std::vector<const Canvas*> canvases = UiSystem::RootCanvases(world);
   draw.SetSpace(Space::Screen);
   draw.SetModel({});
   int layer = kLayer;

@@ -29,16 +29,19 @@ void FindTopmost(const Object& object, Vec2 point, Button*& topmost) {
 
 }  // namespace
 
-Button* UiSystem::ButtonAt(const World& world, Vec2 point) {
-  // The root canvases, bottom first; equal sorting orders keep creation order.
+std::vector<const Canvas*> UiSystem::RootCanvases(const World& world) {
   std::vector<const Canvas*> canvases;
   for (auto& object : world.Objects())
     if (auto* canvas = object->Get<Canvas>(); canvas && canvas->IsLive() && !UnderCanvas(*object))
       canvases.push_back(canvas);
   std::stable_sort(canvases.begin(), canvases.end(),
                    [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  return canvases;
+}
+
+Button* UiSystem::ButtonAt(const World& world, Vec2 point) {
   Button* topmost = nullptr;
-  for (const Canvas* canvas : canvases) FindTopmost(canvas->GetObject(), point, topmost);
+  for (const Canvas* canvas : RootCanvases(world)) FindTopmost(canvas->GetObject(), point, topmost);
   return topmost;
 }
 

@@ -8,6 +8,7 @@
 namespace cp {
 
 class Animator;
+class Canvas;
 class Button;
 class Object;
 
@@ -31,6 +32,9 @@ class UiSystem : public EngineSystem {
 
   // The topmost live, interactable button whose rect holds the screen point, or none.
   static Button* ButtonAt(const World& world, Vec2 point);
+  // The live root canvases (not inside another canvas), bottom first; equal sorting orders keep creation
+  // order. Buttons are hit and canvases drawn in this order.
+  static std::vector<const Canvas*> RootCanvases(const World& world);
 
  private:
   struct Press {

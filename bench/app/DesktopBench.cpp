@@ -28,7 +28,7 @@ class Scene {
                                  .height = cp::Window::kReferenceHeight,
                                  .hidden = true,
                                  .software = true}),
-        session(CATPACK_SOURCE_DIR "/tests/app/scenarios/screens.json", mixer),
+        session(CATPACK_SOURCE_DIR "/tests/app/scenarios/screens.json", "", mixer),
         view(window.Renderer()),
         overlay(session.Ads(), session.AdSeconds()) {
     for (double clock = 0; clock < at;) clock += session.Step(0);

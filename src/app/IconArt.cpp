@@ -13,6 +13,7 @@ namespace cp {
 namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
+constexpr float kScreenWidth = 1920, kScreenHeight = 1080;
 
 struct Icon {
   VectorRenderer& draw;
@@ -203,7 +204,10 @@ void IconArt::Draw(VectorRenderer& draw, TextRenderer& text, int layer, std::str
     if (off) Strike(icon);
     return;
   }
-  draw.RoundedRect(layer, rect, std::min(24.0f, r * 0.35f), tint);
+  // A plain image over the whole screen is a dim behind a panel: square, to the screen's corners.
+  bool wholeScreen =
+      rect.x <= 0 && rect.y <= 0 && rect.x + rect.w >= kScreenWidth && rect.y + rect.h >= kScreenHeight;
+  draw.RoundedRect(layer, rect, wholeScreen ? 0 : std::min(24.0f, r * 0.35f), tint);
 }
 
 }  // namespace cp

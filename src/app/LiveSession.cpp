@@ -10,7 +10,7 @@
 
 namespace catpack {
 
-LiveSession::LiveSession(const std::filesystem::path& dataDir)
+LiveSession::LiveSession(const std::filesystem::path& dataDir, const std::string& locale)
     : platform(world, {dataDir, cp::Resources::Root()}),
       content(cp::Resources::Root()),
       device{platform.deviceId} {
@@ -20,6 +20,9 @@ LiveSession::LiveSession(const std::filesystem::path& dataDir)
   if (std::filesystem::exists(cp::Resources::Root() / "audio" / "clips.json")) LoadClips(platform.clips);
   cp::SdlAudioBackend::Describe(platform.mixer, platform.clips);
   world.Provide(device);
+  texts = cp::TextTable::FromAssets();
+  texts.SetLocale(locale);
+  world.Provide(texts);
   world.random.Seed(unsigned(std::chrono::steady_clock::now().time_since_epoch().count()));
   SetUpGameLayers(platform.physics);
   world.SetSceneBuilder(content.Scenes({"home", "run"}));

@@ -21,6 +21,7 @@ struct PlayOptions {
   bool software = false;  // SDL's software renderer
   bool hidden = false;    // no visible window
   bool stats = false;     // print start-up time, frame rate and memory at exit
+  std::string lang;       // "zh" or "en"; empty: the system's (or the scenario's) language
 
   // Throws std::invalid_argument with a message naming the argument. `args` excludes "catpack play".
   static PlayOptions Parse(const std::vector<std::string>& args);

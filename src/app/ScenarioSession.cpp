@@ -5,22 +5,24 @@
 #include "platform/core/Log.h"
 #include "runner/ContentNames.h"
 #include "runner/ScenarioCheck.h"
+#include "runner/SimSession.h"
 
 namespace catpack {
 namespace {
 
-std::unique_ptr<GameHarness> MakeHarness(const Scenario& scenario) {
-  GameHarness::Options options;
-  options.services = scenario.services;
-  options.seed = scenario.seed;
-  options.fps = scenario.fps;
+std::unique_ptr<GameHarness> MakeHarness(const Scenario& scenario, const std::string& lang) {
+  GameHarness::Options options = HarnessOptions(scenario);
+  if (!lang.empty()) options.locale = lang;
   return std::make_unique<GameHarness>(std::move(options));
 }
 
 }  // namespace
 
-ScenarioSession::ScenarioSession(const std::filesystem::path& file, cp::Mixer& mixer)
-    : scenario(Scenario::Load(file)), harness(MakeHarness(scenario)), target(*harness), driver(scenario) {
+ScenarioSession::ScenarioSession(const std::filesystem::path& file, const std::string& lang, cp::Mixer& mixer)
+    : scenario(Scenario::Load(file)),
+      harness(MakeHarness(scenario, lang)),
+      target(*harness),
+      driver(scenario) {
   ScenarioCheck::Run(scenario, ContentNames(harness->content.Root()), harness->content.Registry());
   driver.Prepare(target);
   // The harness keeps the log for its tests; the window's user wants to read it.

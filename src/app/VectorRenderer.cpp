@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace cp {
 namespace {
@@ -177,9 +178,19 @@ void VectorRenderer::Pie(int layer, Vec2 center, float radius, float startRadian
   }
 }
 
+// Whole pixels, each edge rounded on its own: SDL's software renderer truncates a fractional rect, so
+// abutting rects (a gradient's bands, tiles) would leave a row or column between them unpainted. Rounded
+// edges meet exactly; a sliver thinner than half a pixel still covers one.
 SDL_FRect VectorRenderer::ScreenRect(DrawRect r) const {
   Vec2 p = toScreen.Apply({r.x, r.y}), q = toScreen.Apply({r.x + r.w, r.y + r.h});
-  return {std::min(p.x, q.x), std::min(p.y, q.y), std::fabs(q.x - p.x), std::fabs(q.y - p.y)};
+  auto span = [](float a, float b) {
+    float low = std::round(std::min(a, b)), high = std::round(std::max(a, b));
+    if (high == low && a != b) high = low + 1;
+    return std::pair{low, high - low};
+  };
+  auto [x, w] = span(p.x, q.x);
+  auto [y, h] = span(p.y, q.y);
+  return {x, y, w, h};
 }
 
 void VectorRenderer::FillRect(int layer, DrawRect r, Rgba color) {

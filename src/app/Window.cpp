@@ -104,6 +104,11 @@ void Window::Present() {
   SDL_RenderPresent(renderer);
 }
 
+void Window::ToggleFullscreen() {
+  bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+  SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
 Letterbox Window::WindowLetterbox() const {
   return Letterbox({float(kReferenceWidth), float(kReferenceHeight)}, WindowSize(window));
 }

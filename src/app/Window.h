@@ -47,6 +47,8 @@ class Window {
 
   // Window pixels (the coordinates of mouse events) <-> reference pixels.
   Letterbox WindowLetterbox() const;
+  // Fullscreen on the desktop's own mode, or back to a window.
+  void ToggleFullscreen();
   Vec2 WindowToReference(Vec2 windowPx) const { return WindowLetterbox().ToReference(windowPx); }
   Vec2 ReferenceToWindow(Vec2 referencePx) const { return WindowLetterbox().ToWindow(referencePx); }
   // Touch events carry positions normalised to 0..1 of the window.

@@ -51,6 +51,9 @@ GameHarness::GameHarness(Options options)
   if (std::filesystem::exists(configFile)) serviceConfig = cp::ServiceConfig::Load(configFile);
   world.Provide(serviceConfig);
   world.Provide(device);
+  texts = cp::TextTable::FromAssets();
+  texts.SetLocale(options.locale);
+  world.Provide(texts);
   SetUpGameLayers(platform.physics);
   world.SetSceneBuilder(content.Scenes({"home", "run"}));
 }

@@ -11,6 +11,7 @@
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/input/Screen.h"
 #include "platform/services/ServiceConfig.h"
+#include "platform/ui/TextTable.h"
 #include "services/ads/DeviceIdentifier.h"
 
 namespace cp {
@@ -32,6 +33,7 @@ class GameHarness {
     unsigned seed = 0;
     int fps = 60;
     std::filesystem::path assets;  // empty: CATPACK_ASSETS, else ./assets
+    std::string locale = "zh";     // the language of the texts shown
   };
 
   GameHarness();
@@ -71,6 +73,7 @@ class GameHarness {
   cp::ContentLibrary content;
   cp::ServiceConfig serviceConfig;  // assets/config/services.json when the asset folder has one
   DeviceIdentifier device{"headless-device"};
+  cp::TextTable texts;
 
  private:
   int fps;

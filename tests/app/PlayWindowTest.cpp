@@ -1,5 +1,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -88,7 +89,8 @@ std::string PlayScenario(const fs::path& scenario, const std::string& shots, con
 class PlayWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() / (std::string("catpack_play_window_") +
+    // The process id keeps apart test runs of other checkouts on the same machine.
+    dir = fs::temp_directory_path() / (std::string("catpack_play_window_") + std::to_string(getpid()) + "_" +
                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir);
     fs::create_directories(dir);

@@ -150,6 +150,45 @@ void CatIcon(const Icon& i) {
   i.draw.Circle(i.layer, i.c + Vec2{0, r * 0.25f}, r * 0.08f, Palette::CatNose);
 }
 
+// The three cat containers of the course, as the counters show them.
+void CatboxIcon(const Icon& i) {
+  float r = i.r * 0.75f;
+  Rgba dark = Palette::Cardboard.Towards(Palette::Outline, 0.35f);
+  i.draw.FillRect(i.layer, {i.c.x - r, i.c.y - r * 0.6f, 2 * r, r * 1.5f}, Palette::Cardboard);
+  const Vec2 flap[] = {{i.c.x - r, i.c.y - r * 0.6f},
+                       {i.c.x - r * 0.7f, i.c.y - r},
+                       {i.c.x + r * 0.7f, i.c.y - r},
+                       {i.c.x + r, i.c.y - r * 0.6f}};
+  i.draw.Polygon(i.layer, flap, dark);
+  i.draw.FillRect(i.layer, {i.c.x - r * 0.15f, i.c.y - r * 0.6f, r * 0.3f, r * 0.6f}, Palette::CoinShine);
+}
+
+void CatbinIcon(const Icon& i) {
+  float r = i.r * 0.75f;
+  const Vec2 body[] = {{i.c.x - r * 0.8f, i.c.y - r * 0.5f},
+                       {i.c.x + r * 0.8f, i.c.y - r * 0.5f},
+                       {i.c.x + r * 0.6f, i.c.y + r},
+                       {i.c.x - r * 0.6f, i.c.y + r}};
+  i.draw.Polygon(i.layer, body, Palette::Bin);
+  i.draw.RoundedRect(i.layer, {i.c.x - r, i.c.y - r * 0.85f, 2 * r, r * 0.3f}, r * 0.1f,
+                     Palette::Bin.Towards(Palette::Outline, 0.3f));
+  for (float dx : {-0.3f, 0.0f, 0.3f})
+    i.draw.Line(i.layer, {i.c.x + r * dx, i.c.y - r * 0.3f}, {i.c.x + r * dx * 0.8f, i.c.y + r * 0.8f},
+                r * 0.1f, Palette::Bin.Towards(Palette::Outline, 0.45f));
+}
+
+void CatcageIcon(const Icon& i) {
+  float r = i.r * 0.75f;
+  Rgba bar = Palette::Cage.Towards(Palette::TextLight, 0.3f);
+  i.draw.FillRect(i.layer, {i.c.x - r, i.c.y - r * 0.8f, 2 * r, r * 0.2f}, bar);
+  i.draw.FillRect(i.layer, {i.c.x - r, i.c.y + r * 0.7f, 2 * r, r * 0.2f}, bar);
+  for (int k = 0; k < 5; ++k) {
+    float x = i.c.x - r * 0.9f + r * 0.45f * float(k);
+    i.draw.FillRect(i.layer, {x - r * 0.06f, i.c.y - r * 0.7f, r * 0.12f, r * 1.4f}, bar);
+  }
+  i.draw.Ring(i.layer, {i.c.x, i.c.y - r * 0.95f}, r * 0.18f, r * 0.08f, bar);
+}
+
 void Strike(const Icon& i) {
   i.draw.Line(i.layer, i.c + Vec2{-i.r * 0.75f, -i.r * 0.75f}, i.c + Vec2{i.r * 0.75f, i.r * 0.75f},
               i.r * 0.14f, Palette::Warning);
@@ -165,7 +204,8 @@ constexpr Entry kIcons[] = {
     {"sfx", Speaker, true},  {"sound", Speaker, true}, {"music", Note, true}, {"bgm", Note, true},
     {"vibrat", Phone, true}, {"pause", Pause},         {"setting", Gear},     {"home", Home},
     {"play", Play},          {"back", Back},           {"close", Close},      {"video", Video},
-    {"revive", Video},       {"coin", CoinIcon},       {"fish", FishIcon},    {"cat", CatIcon},
+    {"revive", Video},       {"coin", CoinIcon},       {"fish", FishIcon},    {"catbox", CatboxIcon},
+    {"catbin", CatbinIcon},  {"catcage", CatcageIcon}, {"cat", CatIcon},
 };
 
 // The light disc under a switch icon; a switched-off one is greyed, and struck through on top.

@@ -37,6 +37,9 @@ void UiView::Draw(const World& world) {
 
 void UiView::DrawTree(const Object& object, int layer) {
   if (!object.ActiveInHierarchy() || object.Destroying()) return;
+  // A label's plate (an image on its object) and icons (its children) show only while it has text: the
+  // container counters stay blank until a container comes.
+  if (const auto* label = object.Get<Text>(); label && label->IsLive() && label->text.empty()) return;
   if (const auto* transform = object.Get<RectTransform>()) {
     DrawRect rect = ToDraw(transform->ScreenRect());
     const auto* button = object.Get<Button>();

@@ -18,7 +18,8 @@ class World;
 // and within each the hierarchy in order (parents below their children, earlier siblings below later
 // ones), as the UI system routes touches. Images draw their sprite with IconArt (radial ones as a pie
 // clockwise from the top), texts are fitted to their rect (TextBox) and aligned, and a button without an
-// image gets a plain face; a button that cannot be pressed is drawn faded.
+// image gets a plain face; a button that cannot be pressed is drawn faded. An empty label hides its
+// plate and icons.
 class UiView {
  public:
   static constexpr int kLayer = 1000000;

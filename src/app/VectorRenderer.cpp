@@ -249,20 +249,18 @@ void VectorRenderer::RoundedRect(int layer, DrawRect r, float radius, Rgba color
 }
 
 // A translucent polygon the size of a panel is slow to blend in the software renderer (each triangle of
-// the fan spans the whole panel): three rects and four corner pies cover the same pixels once each.
+// the fan spans the whole panel): one rect for the straight middle and one flat span per pixel row of the
+// rounded ends cover the same pixels once each, and meet without a seam since all are whole pixels.
 void VectorRenderer::BlendedRoundedRect(int layer, DrawRect r, float radius, Rgba color) {
-  if (r.w < 0) r.x += r.w, r.w = -r.w;
-  if (r.h < 0) r.y += r.h, r.h = -r.h;
-  FillRect(layer, {r.x + radius, r.y, r.w - 2 * radius, r.h}, color);
-  FillRect(layer, {r.x, r.y + radius, radius, r.h - 2 * radius}, color);
-  FillRect(layer, {r.x + r.w - radius, r.y + radius, radius, r.h - 2 * radius}, color);
-  // Each quarter turn starts where its corner's arc does: the corner sits towards cos and sin's signs.
-  const Vec2 centers[] = {{r.x + r.w - radius, r.y + r.h - radius},
-                          {r.x + radius, r.y + r.h - radius},
-                          {r.x + radius, r.y + radius},
-                          {r.x + r.w - radius, r.y + radius}};
-  for (int corner = 0; corner < 4; ++corner)
-    Pie(layer, centers[corner], radius, float(corner) * kTau / 4, kTau / 4, color);
+  SDL_FRect box = ScreenRect(r);
+  float round = std::min(std::round(radius * std::fabs(toScreen.d)), std::floor(std::min(box.w, box.h) / 2));
+  if (box.h > 2 * round) ScreenFill(layer, {box.x, box.y + round, box.w, box.h - 2 * round}, color);
+  for (float row = 0; row < round; ++row) {
+    float dy = round - row - 0.5f;
+    float inset = std::round(round - std::sqrt(std::max(0.0f, round * round - dy * dy)));
+    for (float y : {box.y + row, box.y + box.h - 1 - row})
+      ScreenFill(layer, {box.x + inset, y, box.w - 2 * inset, 1}, color);
+  }
 }
 
 void VectorRenderer::Circle(int layer, Vec2 center, float radius, Rgba color) {

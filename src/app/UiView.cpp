@@ -6,6 +6,8 @@
 
 #include "app/IconArt.h"
 #include "app/Palette.h"
+#include "app/PoseArt.h"
+#include "platform/anim/SkeletonAnimation.h"
 #include "platform/core/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -59,10 +61,23 @@ void UiView::DrawTree(const Object& object, int layer) {
       draw.RoundedRect(layer, {rect.x, rect.y + 8, rect.w, rect.h}, 24, Palette::PanelShadow);
       draw.RoundedRect(layer, rect, 24, faded ? Palette::ButtonDisabled : Palette::ButtonPrimary);
     }
+    if (auto* player = object.Get<SkeletonAnimation>(); player && player->IsLive())
+      DrawPose(*player, rect, layer);
     if (const auto* label = object.Get<Text>(); label && label->IsLive())
       DrawText(*label, rect, object.LossyScale().y, layer);
   }
   for (const Object* child : object.Children()) DrawTree(*child, layer);
+}
+
+// A skeleton on the interface (the tutorial's hands) fills its rect: one skeleton unit is half the rect's
+// height, y up as everywhere skeletons are drawn.
+void UiView::DrawPose(SkeletonAnimation& player, DrawRect rect, int layer) {
+  SkeletonPose pose = player.Pose();
+  if (pose.draws.empty()) return;
+  float unit = std::fabs(rect.h) / 2;
+  Affine2 place = Affine2::Trs({rect.x + rect.w / 2, rect.y + rect.h / 2}, 0, {unit, -unit});
+  PoseArt::Draw(draw, layer, pose, place, {255, 255, 255, 255});
+  draw.SetModel({});
 }
 
 void UiView::DrawText(const Text& label, DrawRect rect, float scale, int layer) {

@@ -42,7 +42,8 @@ void WorldView::Draw(VectorRenderer& draw, TextRenderer& text, World& world, Ani
   for (auto& owned : world.Objects()) {
     Object& object = *owned;
     if (!object.ActiveInHierarchy() || object.Destroying()) continue;
-    if (object.Get<Text>() && !object.Get<RectTransform>()) DrawLabel(draw, box, object);
+    if (object.Get<RectTransform>()) continue;  // the interface's own, drawn by UiView
+    if (object.Get<Text>()) DrawLabel(draw, box, object);
     const auto* renderer = object.Get<Renderer>();
     if (renderer && (!renderer->IsLive() || (camera && !renderer->IsVisibleFrom(*camera)))) continue;
     if (!renderer && !object.Get<SkeletonAnimation>()) continue;

@@ -2,8 +2,8 @@
 #include "app/DesktopPlatform.h"
 #include "app/PlaySession.h"
 #include "game/GameHarness.h"
+#include "game/ads/DeviceIdentifier.h"
 #include "platform/content/ContentLibrary.h"
-#include "services/ads/DeviceIdentifier.h"
 
 namespace catpack {
 

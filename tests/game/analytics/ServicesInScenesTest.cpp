@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "ServicesFixture.h"
 #include "game/GameHarness.h"
+#include "game/ServicesFixture.h"
 
 namespace catpack::testing {
 namespace {

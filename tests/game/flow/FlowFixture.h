@@ -8,7 +8,6 @@
 
 #include "../run/RunFixture.h"
 #include "game/FreshStatics.h"
-#include "game/GameHarness.h"
 #include "game/ServicesFixture.h"
 #include "game/analytics/MyRemoteConfig.h"
 #include "game/player/PlayerManager.h"
@@ -17,6 +16,7 @@
 #include "platform/core/Object.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "runner/GameHarness.h"
 
 namespace catpack::testing {
 

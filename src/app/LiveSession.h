@@ -1,10 +1,10 @@
 #pragma once
 #include "app/DesktopPlatform.h"
 #include "app/PlaySession.h"
-#include "game/GameHarness.h"
+#include "game/ads/DeviceIdentifier.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/ui/TextTable.h"
-#include "services/ads/DeviceIdentifier.h"
+#include "runner/GameHarness.h"
 
 namespace catpack {
 

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/ads/DeviceIdentifier.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
@@ -12,7 +13,6 @@
 #include "platform/input/Screen.h"
 #include "platform/services/ServiceConfig.h"
 #include "platform/ui/TextTable.h"
-#include "services/ads/DeviceIdentifier.h"
 
 namespace cp {
 class AudioLibrary;

@@ -22,6 +22,8 @@ struct Icon {
   Vec2 c;   // centre
   float r;  // half the shorter side
   Rgba ink;
+  DrawRect rect;
+  float time;  // real seconds, for the icons that move
 };
 
 void Speaker(const Icon& i) {
@@ -189,6 +191,33 @@ void CatcageIcon(const Icon& i) {
   i.draw.Ring(i.layer, {i.c.x, i.c.y - r * 0.95f}, r * 0.18f, r * 0.08f, bar);
 }
 
+// 0..1 from an integer, the same every frame.
+float Hash(int n, int salt) {
+  auto x = std::uint32_t(n) * 2654435761u ^ std::uint32_t(salt) * 40503u;
+  x ^= x >> 15;
+  x *= 2246822519u;
+  return float(x % 1000) / 1000.0f;
+}
+
+// Paper pieces tumbling down through the whole rect, for a new best.
+void Confetti(const Icon& i) {
+  constexpr Rgba kColours[] = {Palette::Coin, Palette::Accent, Palette::Fish, Palette::Tree,
+                               Palette::ButtonPrimary};
+  const DrawRect& area = i.rect;
+  for (int k = 0; k < 48; ++k) {
+    float fall = 0.25f + 0.3f * Hash(k, 1);  // rects a second
+    float y = std::fmod(Hash(k, 2) + i.time * fall, 1.0f);
+    float x = Hash(k, 3) + 0.03f * std::sin(i.time * 3 + float(k));
+    Vec2 centre{area.x + area.w * x, area.y + area.h * y};
+    float angle = i.time * (2 + 3 * Hash(k, 4)) + float(k), size = 7 + 6 * Hash(k, 5);
+    Vec2 along{std::cos(angle) * size, std::sin(angle) * size * 0.5f},
+        across{-along.y * 0.6f, along.x * 0.6f};
+    const Vec2 piece[] = {centre - along - across, centre + along - across, centre + along + across,
+                          centre - along + across};
+    i.draw.Polygon(i.layer, piece, kColours[k % 5]);
+  }
+}
+
 void Strike(const Icon& i) {
   i.draw.Line(i.layer, i.c + Vec2{-i.r * 0.75f, -i.r * 0.75f}, i.c + Vec2{i.r * 0.75f, i.r * 0.75f},
               i.r * 0.14f, Palette::Warning);
@@ -205,7 +234,7 @@ constexpr Entry kIcons[] = {
     {"vibrat", Phone, true}, {"pause", Pause},         {"setting", Gear},     {"home", Home},
     {"play", Play},          {"back", Back},           {"close", Close},      {"video", Video},
     {"revive", Video},       {"coin", CoinIcon},       {"fish", FishIcon},    {"catbox", CatboxIcon},
-    {"catbin", CatbinIcon},  {"catcage", CatcageIcon}, {"cat", CatIcon},
+    {"catbin", CatbinIcon},  {"catcage", CatcageIcon}, {"cat", CatIcon},      {"confetti", Confetti},
 };
 
 // The light disc under a switch icon; a switched-off one is greyed, and struck through on top.
@@ -223,7 +252,7 @@ std::string Lower(std::string_view text) {
 }  // namespace
 
 void IconArt::Draw(VectorRenderer& draw, TextRenderer& text, int layer, std::string_view sprite,
-                   DrawRect rect, Rgba tint) {
+                   DrawRect rect, Rgba tint, float time) {
   std::string name = Lower(sprite);
   Vec2 centre{rect.x + rect.w / 2, rect.y + rect.h / 2};
   float r = std::min(std::fabs(rect.w), std::fabs(rect.h)) / 2;
@@ -237,7 +266,7 @@ void IconArt::Draw(VectorRenderer& draw, TextRenderer& text, int layer, std::str
     // A white tint means "the icon's own colours": dark ink on the light interface.
     bool ownColours = tint == Rgba{255, 255, 255, 255};
     Rgba ink = ownColours ? Palette::TextDark : tint;
-    Icon icon{draw, text, layer, centre, r, ink};
+    Icon icon{draw, text, layer, centre, r, ink, rect, time};
     bool off = name.find("off") != std::string::npos || name.find("mute") != std::string::npos;
     if (entry.onButton && ownColours) SwitchButton(icon, off);
     entry.painter(icon);

@@ -31,6 +31,7 @@ DrawRect ToDraw(const Rect& rect) {
 
 void UiView::Draw(const World& world) {
   const std::vector<const Canvas*> canvases = UiSystem::RootCanvases(world);
+  time = float(world.clock.realTime);
   draw.SetSpace(Space::Screen);
   draw.SetModel({});
   int layer = kLayer;
@@ -55,7 +56,7 @@ void UiView::DrawTree(const Object& object, int layer) {
         draw.Pie(layer, {rect.x + rect.w / 2, rect.y + rect.h / 2}, radius, -std::numbers::pi_v<float> / 2,
                  2 * std::numbers::pi_v<float> * std::clamp(image->fillAmount, 0.0f, 1.0f), tint);
       } else {
-        IconArt::Draw(draw, text, layer, image->sprite, rect, tint);
+        IconArt::Draw(draw, text, layer, image->sprite, rect, tint, time);
       }
     } else if (button && button->IsLive()) {
       draw.RoundedRect(layer, {rect.x, rect.y + 8, rect.w, rect.h}, 24, Palette::PanelShadow);

@@ -36,6 +36,7 @@ class UiView {
   VectorRenderer& draw;
   TextRenderer& text;
   TextBox box{text};
+  float time = 0;  // the world's real seconds, for moving icons
 };
 
 }  // namespace cp

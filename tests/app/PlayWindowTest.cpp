@@ -295,6 +295,9 @@ TEST_P(PlayWindowTest, EveryScreenReadsCleanlyInBothLanguages) {
     EXPECT_GT(pictures[panel].Count(Orange), 15000) << panel;
   }
   EXPECT_TRUE(Orange(revive.At(960, 330)));
+  // The first run sets a best: its gold mark, with confetti in the game's colours around it.
+  EXPECT_GT(over.Count([](Rgba p) { return Near(p, Rgb(0xFFD166), 10); }), 400);
+  EXPECT_GT(over.Count([](Rgba p) { return Near(p, Palette::Accent, 6); }), 200);
   EXPECT_FALSE(Orange(over.At(960, 330)));
   if (!Software()) return;
   EXPECT_GT(pictures["settings_en"].Count([](Rgba p) { return Near(p, Rgb(0xF6E3C6), 4); }), 300000);

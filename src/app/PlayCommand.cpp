@@ -85,6 +85,7 @@ class PlayLoop {
       window.BeginFrame(cp::Palette::SkyTop);
       view.Draw(session.World(), session.Animation(), overlay, covered);
       if (frames == 0) firstFrame = Since(started), firstFrameProcess = ProcessStats::SecondsSinceStart();
+      if (options.windowShots) window.Compose();
       if (!TakeScreenshots(clock)) return 1;
       window.Present();
       ++frames;

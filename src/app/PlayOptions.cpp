@@ -33,7 +33,7 @@ const char* PlayOptions::Usage() {
          "OUT.png]...\n"
          "                    [--exit-after SECONDS] [--size WIDTHxHEIGHT] [--software] [--hidden] "
          "[--stats]\n"
-         "                    [--lang zh|en]\n";
+         "                    [--lang zh|en] [--screenshot-window]\n";
 }
 
 PlayOptions PlayOptions::Parse(const std::vector<std::string>& args) {
@@ -71,6 +71,8 @@ PlayOptions PlayOptions::Parse(const std::vector<std::string>& args) {
       options.lang = value();
       if (options.lang != "zh" && options.lang != "en")
         throw std::invalid_argument("--lang: expected zh or en, got \"" + options.lang + "\"");
+    } else if (flag == "--screenshot-window") {
+      options.windowShots = true;
     } else if (flag == "--stats") {
       options.stats = true;
     } else {

@@ -36,14 +36,17 @@ class Window {
   SDL_Renderer* Renderer() const { return renderer; }
   SDL_Window* Handle() const { return window; }
   // The render target this frame is drawn on: the canvas texture, or null for the window itself.
-  SDL_Texture* FrameTarget() const { return direct ? nullptr : canvas; }
+  SDL_Texture* FrameTarget() const { return direct || composed ? nullptr : canvas; }
   // True when frames go straight into the window (its drawable is the reference size).
   bool DrawsDirect() const { return direct; }
 
   // Targets the canvas and fills it with `clear`.
   void BeginFrame(Rgba clear);
-  // Copies the canvas into the window (black bars around it) and shows it.
+  // Copies the canvas into the window (letterboxed) and shows it.
   void Present();
+  // The first half of Present: the canvas scaled into the window, letterboxed, not yet shown. Afterwards
+  // the frame is read from the window's own pixels.
+  void Compose();
 
   // Window pixels (the coordinates of mouse events) <-> reference pixels.
   Letterbox WindowLetterbox() const;
@@ -63,6 +66,7 @@ class Window {
   SDL_Renderer* renderer = nullptr;
   SDL_Texture* canvas = nullptr;
   bool direct = false;
+  bool composed = false;  // this frame is already in the window
 };
 
 }  // namespace cp

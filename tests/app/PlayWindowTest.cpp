@@ -143,6 +143,7 @@ const Screen kScreens[] = {
     {"hint", "", 7.0, "hint_zh", kSky | kHud | kPopup, "", true},
     {"hint", "en", 7.0, "hint_en", kSky | kHud | kPopup, "", true},
     {"ads", "", 10.3, "ad", kSky | kAdCovers, "", true},
+    {"pausehome", "", 4.0, "home_after_pause", kSky, "", true},
 };
 
 // The rects of the run's counters (reference pixels): coins, fish, distance, pack size.

@@ -8,6 +8,7 @@
 #include "platform/core/MainThread.h"
 #include "platform/core/Resources.h"
 #include "platform/headless/PlatformComponents.h"
+#include "platform/json/JsonText.h"
 #include "platform/ui/Click.h"
 
 namespace catpack {
@@ -23,7 +24,8 @@ std::filesystem::path AssetRoot(const std::filesystem::path& given) {
 void LoadClips(cp::AudioLibrary& clips) {
   const auto text = cp::Resources::File("audio/clips.json");
   if (!text) return;  // a test asset folder without sounds
-  const auto document = nlohmann::json::parse(*text, nullptr, false);
+  std::string error;
+  const auto document = cp::JsonText::Parse(*text, error).value_or(nullptr);
   const std::string file = (cp::Resources::Root() / "audio/clips.json").string();
   if (!document.is_object() || !document.contains("clips") || !document["clips"].is_array())
     throw cp::ContentError(file + ": expected {\"clips\": [...]}");

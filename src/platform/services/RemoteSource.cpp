@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/FileText.h"
+#include "platform/json/JsonText.h"
 
 namespace cp {
 namespace {
@@ -48,11 +49,12 @@ RemoteSource::Result RemoteSource::Read() const {
 }
 
 RemoteSource::Result RemoteSource::Parse(std::string_view text, const std::string& sourceName) {
-  const auto json = nlohmann::json::parse(text, nullptr, false);
-  if (json.is_discarded()) return Failure(sourceName, "not valid JSON");
-  if (!json.is_object()) return Failure(sourceName, "must hold a JSON object of keys and values");
+  std::string error;
+  const auto json = JsonText::Parse(text, error);
+  if (!json) return Failure(sourceName, error);
+  if (!json->is_object()) return Failure(sourceName, "must hold a JSON object of keys and values");
   RemoteValues values;
-  for (const auto& [key, value] : json.items())
+  for (const auto& [key, value] : json->items())
     values[key] = value.is_string() ? value.get<std::string>() : value.dump();
   return {std::move(values), {}};
 }

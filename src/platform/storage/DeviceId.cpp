@@ -1,8 +1,8 @@
 #include "platform/storage/DeviceId.h"
 
-#include <fstream>
 #include <random>
 
+#include "platform/core/FileText.h"
 #include "platform/core/Log.h"
 #include "platform/storage/AtomicFile.h"
 
@@ -11,13 +11,9 @@ namespace {
 
 constexpr size_t kLength = 32;
 
-// Reads a little more than an id, so an overlong file is seen as corrupt without reading it all.
+// An overlong file, or anything but a regular file, reads as corrupt without being read through.
 std::string ReadStart(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::string text(kLength + 2, '\0');
-  in.read(text.data(), std::streamsize(text.size()));
-  text.resize(size_t(in.gcount()));
-  return text;
+  return ReadFileText(path, kLength + 1).value_or("");
 }
 
 }  // namespace

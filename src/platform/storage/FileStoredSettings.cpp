@@ -8,6 +8,7 @@
 
 #include "platform/core/FileText.h"
 #include "platform/core/Log.h"
+#include "platform/json/JsonText.h"
 #include "platform/storage/AtomicFile.h"
 
 namespace cp {
@@ -60,12 +61,10 @@ void FileStoredSettings::Load() {
 }
 
 std::string FileStoredSettings::ReadEntries(const std::string& text) {
-  json root;
-  try {
-    root = json::parse(text);
-  } catch (const json::parse_error& error) {
-    return "is not valid JSON (byte " + std::to_string(error.byte) + ")";
-  }
+  std::string error;
+  const std::optional<json> parsed = JsonText::Parse(text, error);
+  if (!parsed) return "cannot be read: " + error;
+  const json& root = *parsed;
   if (!root.is_object()) return "does not hold a JSON object";
 
   std::string problem;
@@ -73,7 +72,8 @@ std::string FileStoredSettings::ReadEntries(const std::string& text) {
     if (auto stored = ToStoredValue(value)) {
       MutableEntries().insert_or_assign(key, *stored);
     } else {
-      Log::Error(file.string() + ": " + key + ": not an int or a float in range (" + value.dump() + ")");
+      Log::Error(file.string() + ": " + Log::Excerpt(key, 40) + ": not an int or a float in range (" +
+                 JsonText::Brief(value) + ")");
       problem = "has bad values";
     }
   }

@@ -10,8 +10,8 @@ namespace cp {
 // One stored value: an int key and a float key are different things, as in the engine's key-value store.
 using StoredValue = std::variant<int, float>;
 
-// The key-value store of ints and floats that survives restarts. Reading an absent key, or a key of the
-// other type, gives 0. Main thread only.
+// The key-value store of ints and floats that survives restarts. Reading an absent key, or a float key as an
+// int, gives 0; an int key read as a float gives its number (never less). Main thread only.
 class StoredSettings {
  public:
   using Entries = std::map<std::string, StoredValue, std::less<>>;

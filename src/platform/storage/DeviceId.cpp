@@ -38,6 +38,7 @@ std::string DeviceId::MakeRandom() {
 }
 
 std::string DeviceId::LoadOrCreate(const std::filesystem::path& dataDir) {
+  if (dataDir.empty()) return MakeRandom();  // no data folder: an id for this session
   auto path = dataDir / kFileName;
   std::error_code ec;
   if (std::filesystem::exists(std::filesystem::symlink_status(path, ec))) {

@@ -30,20 +30,43 @@ std::optional<StoredValue> ToStoredValue(const json& value) {
   return std::nullopt;
 }
 
-std::filesystem::path FreeAsidePath(const std::filesystem::path& file) {
-  for (int n = 1; n < 10000; ++n) {
-    auto aside = file;
-    aside += ".corrupt-" + std::to_string(n);
-    std::error_code ec;
-    if (!std::filesystem::exists(std::filesystem::symlink_status(aside, ec))) return aside;
+// The file's contents for these entries. A float that is not finite has no JSON form and is left out.
+std::string Serialise(const StoredSettings::Entries& entries) {
+  json root = json::object();
+  for (const auto& [key, value] : entries) {
+    if (const int* number = std::get_if<int>(&value)) {
+      root[key] = *number;
+    } else if (float number = std::get<float>(value); std::isfinite(number)) {
+      root[key] = double(number);  // a double holds the float exactly, so it reads back unchanged
+    }
   }
-  return {};
+  return root.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
 }
 
 }  // namespace
 
-FileStoredSettings::FileStoredSettings(std::filesystem::path file) : file(std::move(file)) {
+FileStoredSettings::FileStoredSettings(std::filesystem::path file, std::unique_ptr<FileWriter> writer)
+    : file(std::move(file)), writer(std::move(writer)) {
+  if (this->file.empty()) {
+    this->writer.reset();
+    return;
+  }
+  if (!this->writer) this->writer = std::make_unique<BackgroundFileWriter>(this->file);
   Load();
+}
+
+FileStoredSettings::~FileStoredSettings() {
+  Flush();
+}
+
+void FileStoredSettings::Flush() {
+  if (!writer) return;
+  writer->Flush();
+  ReportFailure();
+}
+
+void FileStoredSettings::SetBeforeReplaceHook(std::function<void()> hook) {
+  if (writer) writer->SetBeforeReplaceHook(std::move(hook));
 }
 
 void FileStoredSettings::Load() {
@@ -81,11 +104,11 @@ std::string FileStoredSettings::ReadEntries(const std::string& text) {
 }
 
 void FileStoredSettings::SetAside(const std::string& problem, bool keptValues) {
-  auto aside = FreeAsidePath(file);
+  auto aside = AtomicFile::FreeAsidePath(file);
   std::error_code ec;
   if (!aside.empty()) std::filesystem::rename(file, aside, ec);
   if (aside.empty() || ec) {
-    writable = false;
+    writer.reset();
     Log::Error("stored settings file " + file.string() + " " + problem +
                " and cannot be moved aside; changes will not be saved");
     return;
@@ -96,25 +119,21 @@ void FileStoredSettings::SetAside(const std::string& problem, bool keptValues) {
 }
 
 void FileStoredSettings::Save() {
-  if (!writable) return;
-  std::string error;
-  if (!AtomicFile::Write(file, Serialise(), error, beforeReplace)) {
-    Log::Error("stored settings: " + error + "; the change holds for this session only");
+  if (!writer) return;
+  ReportFailure();
+  for (const auto& [key, value] : All()) {
+    if (const float* number = std::get_if<float>(&value); number && !std::isfinite(*number))
+      Log::Error("stored settings: " + Log::Excerpt(key, 40) + " is not a finite number and is not saved");
   }
+  // A copy of the entries goes with the write, so the file is made and written off this thread.
+  writer->Put([entries = All()] { return Serialise(entries); });
 }
 
-std::string FileStoredSettings::Serialise() const {
-  json root = json::object();
-  for (const auto& [key, value] : All()) {
-    if (const int* number = std::get_if<int>(&value)) {
-      root[key] = *number;
-    } else if (float number = std::get<float>(value); std::isfinite(number)) {
-      root[key] = double(number);  // a double holds the float exactly, so it reads back unchanged
-    } else {
-      Log::Error("stored settings: " + key + " is not a finite number and is not saved");
-    }
-  }
-  return root.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
+void FileStoredSettings::ReportFailure() {
+  const std::optional<std::string> failure = writer->TakeFailure();
+  if (!failure || *failure == lastFailure) return;
+  Log::Error("stored settings: " + *failure + "; changes hold for this session only until a write succeeds");
+  lastFailure = *failure;
 }
 
 }  // namespace cp

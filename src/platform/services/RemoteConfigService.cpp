@@ -5,21 +5,21 @@
 #include "platform/services/WorkerThread.h"
 
 namespace cp {
-namespace {
-
-void OnMainThread(std::function<void()> continuation) {
-  MainThread::Instance().Post(std::move(continuation));
-}
-
-}  // namespace
-
 RemoteConfigService::RemoteConfigService(RemoteConfigSettings settings)
     : settings(settings),
       source(settings.source, settings.timeout),
       worker(std::make_unique<WorkerThread>()) {}
 
 RemoteConfigService::~RemoteConfigService() {
+  // A quit does not wait for a slow server: the fetch in flight ends now, and nothing more is handed to a
+  // main thread that is leaving.
+  stopping = true;
+  source.Cancel();
   worker.reset();
+}
+
+void RemoteConfigService::OnMainThread(std::function<void()> continuation) {
+  if (!stopping) MainThread::Instance().Post(std::move(continuation));
 }
 
 void RemoteConfigService::CheckDependencies(std::function<void(DependencyStatus)> continuation) {
@@ -87,7 +87,7 @@ TaskOutcome RemoteConfigService::FetchNow(std::chrono::seconds cacheExpiration) 
   }
   auto result = source.Read();
   if (!result.values) {
-    OnMainThread([error = result.error] { Log::Error("remote config: " + error); });
+    OnMainThread([error = result.error] { Log::Error("remote config: " + Log::Excerpt(error, 300)); });
     Finish(LastFetchStatus::Failure, FetchFailureReason::Error);
     return TaskOutcome::Failed;
   }

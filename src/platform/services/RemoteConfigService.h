@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <chrono>
 #include <deque>
 #include <memory>
@@ -14,7 +15,7 @@ class WorkerThread;
 
 struct RemoteConfigSettings {
   std::string source;                       // a JSON file path, or an http:// or https:// URL
-  std::chrono::milliseconds timeout{5000};  // connect, read and write timeout of a URL fetch
+  std::chrono::milliseconds timeout{5000};  // the deadline of a whole URL fetch
   int fetchesPerWindow = 5;                 // server fetches allowed in one throttle window
   std::chrono::seconds throttleWindow{60};
 };
@@ -26,7 +27,7 @@ struct RemoteConfigSettings {
 class RemoteConfigService : public RemoteConfig {
  public:
   explicit RemoteConfigService(RemoteConfigSettings settings);
-  // Finishes the work already asked for (a URL fetch is bounded by the timeout).
+  // Cancels a fetch in flight and runs what else was asked for without posting its continuations.
   ~RemoteConfigService() override;
 
   // Available when a usable source is set; UnavailableMissing without one, UnavailableInvalid for a bad URL.
@@ -43,6 +44,7 @@ class RemoteConfigService : public RemoteConfig {
   bool HasFreshCopy(std::chrono::seconds cacheExpiration) const;
   std::optional<Steady::time_point> ThrottledUntil(Steady::time_point now);
   void Finish(LastFetchStatus status, FetchFailureReason reason);
+  void OnMainThread(std::function<void()> continuation);
 
   RemoteConfigSettings settings;
   RemoteSource source;
@@ -51,6 +53,7 @@ class RemoteConfigService : public RemoteConfig {
   ConfigInfo info;
   std::optional<RemoteValues> fetched;
   RemoteValues active;
+  std::atomic<bool> stopping = false;
   std::unique_ptr<WorkerThread> worker;  // last: joined first
 };
 

@@ -57,6 +57,27 @@ class LocalServer {
       released.wait_for(lock, 3s, [this] { return release; });
       response.set_content("{}", "application/json");
     });
+    // One byte every 100 ms: each read is quick, the whole answer never comes.
+    server.Get("/drip", [this](const httplib::Request&, httplib::Response& response) {
+      response.set_chunked_content_provider("application/json", [this](size_t, httplib::DataSink& sink) {
+        for (int i = 0; i < 300 && !Released(); ++i) {
+          if (!sink.write(" ", 1)) return false;
+          std::this_thread::sleep_for(100ms);
+        }
+        sink.done();
+        return true;
+      });
+    });
+    // 3 MB of spaces, as fast as the loopback takes them.
+    server.Get("/huge", [this](const httplib::Request&, httplib::Response& response) {
+      response.set_chunked_content_provider("application/json", [this](size_t, httplib::DataSink& sink) {
+        const std::string block(64 * 1024, ' ');
+        for (int i = 0; i < 48 && !Released(); ++i)
+          if (!sink.write(block.data(), block.size())) return false;
+        sink.done();
+        return true;
+      });
+    });
     port = server.bind_to_any_port("127.0.0.1");
     thread = std::thread([this] { server.listen_after_bind(); });
     for (int i = 0; i < 400 && !server.is_running(); ++i) std::this_thread::sleep_for(5ms);
@@ -75,6 +96,11 @@ class LocalServer {
   std::atomic<int> hits = 0;
 
  private:
+  bool Released() {
+    std::lock_guard lock(mutex);
+    return release;
+  }
+
   httplib::Server server;
   int port = 0;
   std::thread thread;
@@ -150,6 +176,37 @@ TEST(RemoteConfigService, ServerErrorsAndTimeoutsFailTheFetchAndAreLogged) {
     EXPECT_NE(log.errors[0].find(server.Url(c.path)), std::string::npos) << log.errors[0];
     EXPECT_NE(log.errors[0].find(c.logged), std::string::npos) << log.errors[0];
   }
+}
+
+// A server that drips its answer or sends far too much fails the fetch within the deadline, and a quit
+// during a fetch does not wait for the server.
+TEST(RemoteConfigService, ASlowOrHugeAnswerFailsInTimeAndAQuitDoesNotWaitForIt) {
+  LocalServer server;
+  struct Case {
+    const char* path;
+    const char* logged;
+  };
+  for (const Case& c : {Case{"/drip", "no complete answer within 500 ms"},
+                        Case{"/huge", "the answer is larger than 1048576 bytes"}}) {
+    SCOPED_TRACE(c.path);
+    LogCapture log;
+    RemoteConfigService config(Settings(server.Url(c.path), 500ms));
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_EQ(FetchAndWait(config).outcome, TaskOutcome::Failed);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 5s) << "bounded by the deadline, not the server";
+    DrainUntil([&] { return !log.errors.empty(); });
+    ASSERT_EQ(log.errors.size(), 1u);
+    EXPECT_NE(log.errors[0].find(c.logged), std::string::npos) << log.errors[0];
+  }
+  std::optional<TaskOutcome> outcome;
+  auto config = std::make_unique<RemoteConfigService>(Settings(server.Url("/drip"), 30000ms));
+  config->Fetch(0s, [&](TaskOutcome finished) { outcome = finished; });
+  std::this_thread::sleep_for(300ms);
+  const auto quitting = std::chrono::steady_clock::now();
+  config.reset();
+  EXPECT_LT(std::chrono::steady_clock::now() - quitting, 5s);
+  MainThread::Instance().Drain();
+  EXPECT_FALSE(outcome.has_value()) << "nothing is continued after the service is gone";
 }
 
 TEST(RemoteConfigService, CachedCopyIsServedWithinItsExpirationAndFetchesAreThrottled) {

@@ -32,7 +32,7 @@ std::string BoundedSax::Path() const {
     const std::size_t index = i + 1 == frames.size() ? frame.elements : frame.elements - 1;
     path += "[" + std::to_string(index) + "]";
   }
-  return "member \"" + Log::Excerpt(path, 80) + "\"";
+  return "member \"" + Log::Excerpt(path, 60) + "\"";
 }
 
 std::string BoundedSax::Describe(std::size_t position, const std::string& token, int id,

@@ -196,6 +196,8 @@ std::unique_ptr<ServiceDatabase::Writer> ServiceDatabase::OpenOrRemake() {
     }
     reason = e.what();
   }
+  // The connection's messages start with the file's name, which the lines below say already.
+  if (reason.starts_with(file.string() + ": ")) reason.erase(0, file.string().size() + 2);
   // Kept, not deleted: the records in it may still be read by hand. Its journals go with it, so none is
   // applied to the new file.
   const auto aside = AtomicFile::FreeAsidePath(file);

@@ -79,28 +79,34 @@ void FileStoredSettings::Load() {
   std::optional<std::string> text;
   if (!std::filesystem::is_directory(file, ec)) text = ReadFileText(file);
   if (!text) return SetAside("cannot be read", false);
-  std::string problem = ReadEntries(*text);
-  if (!problem.empty()) SetAside(problem, !All().empty());
+  Contents contents = Read(*text);
+  for (const std::string& bad : contents.badValues) Log::Error(file.string() + ": " + bad);
+  MutableEntries() = std::move(contents.entries);
+  if (!contents.problem.empty()) SetAside(contents.problem, !All().empty());
 }
 
-std::string FileStoredSettings::ReadEntries(const std::string& text) {
+FileStoredSettings::Contents FileStoredSettings::Read(std::string_view text) {
+  Contents contents;
   std::string error;
   const std::optional<json> parsed = JsonText::Parse(text, error);
-  if (!parsed) return "cannot be read: " + error;
-  const json& root = *parsed;
-  if (!root.is_object()) return "does not hold a JSON object";
-
-  std::string problem;
-  for (const auto& [key, value] : root.items()) {
+  if (!parsed) {
+    contents.problem = "cannot be read: " + error;
+    return contents;
+  }
+  if (!parsed->is_object()) {
+    contents.problem = "does not hold a JSON object";
+    return contents;
+  }
+  for (const auto& [key, value] : parsed->items()) {
     if (auto stored = ToStoredValue(value)) {
-      MutableEntries().insert_or_assign(key, *stored);
+      contents.entries.insert_or_assign(key, *stored);
     } else {
-      Log::Error(file.string() + ": " + Log::Excerpt(key, 40) + ": not an int or a float in range (" +
-                 JsonText::Brief(value) + ")");
-      problem = "has bad values";
+      contents.badValues.push_back(Log::Excerpt(key, 40) + ": not an int or a float in range (" +
+                                   JsonText::Brief(value) + ")");
+      contents.problem = "has bad values";
     }
   }
-  return problem;
+  return contents;
 }
 
 void FileStoredSettings::SetAside(const std::string& problem, bool keptValues) {

@@ -3,6 +3,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/storage/FileWriter.h"
 #include "platform/storage/StoredSettings.h"
@@ -26,6 +28,15 @@ class FileStoredSettings : public StoredSettings {
 
   const std::filesystem::path& File() const { return file; }
 
+  // What a settings file's text holds: the entries it gives, a line per bad value (naming the key), and
+  // what was wrong with the whole (empty when nothing was).
+  struct Contents {
+    Entries entries;
+    std::vector<std::string> badValues;
+    std::string problem;
+  };
+  static Contents Read(std::string_view text);
+
   // Waits until every write so far is on disk; logs a failure with its cause.
   void Flush();
   // Fault injection for tests: runs after the new contents are synced to the temporary file and before
@@ -37,8 +48,6 @@ class FileStoredSettings : public StoredSettings {
 
  private:
   void Load();
-  // Reads the entries of `text`; returns a description of what was wrong, empty when all was well.
-  std::string ReadEntries(const std::string& text);
   void SetAside(const std::string& problem, bool keptValues);
   void ReportFailure();
 

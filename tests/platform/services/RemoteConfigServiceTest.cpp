@@ -13,6 +13,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/MainThread.h"
 #include "platform/services/RemoteConfigService.h"
+#include "support/LoopbackServer.h"
 
 namespace cp {
 namespace {
@@ -39,74 +40,6 @@ struct LogCapture {
   ~LogCapture() { Log::RemoveSink(id); }
   int id;
   std::vector<std::string> errors;
-};
-
-// A remote configuration server on a free loopback port, run in this process.
-class LocalServer {
- public:
-  LocalServer() {
-    server.Get("/config", [this](const httplib::Request&, httplib::Response& response) {
-      ++hits;
-      response.set_content(R"({"InterstitialConfig": "{\"time_interval\":30}", "Other": 5})",
-                           "application/json");
-    });
-    server.Get("/broken",
-               [](const httplib::Request&, httplib::Response& response) { response.status = 500; });
-    server.Get("/slow", [this](const httplib::Request&, httplib::Response& response) {
-      std::unique_lock lock(mutex);
-      released.wait_for(lock, 3s, [this] { return release; });
-      response.set_content("{}", "application/json");
-    });
-    // One byte every 100 ms: each read is quick, the whole answer never comes.
-    server.Get("/drip", [this](const httplib::Request&, httplib::Response& response) {
-      response.set_chunked_content_provider("application/json", [this](size_t, httplib::DataSink& sink) {
-        for (int i = 0; i < 300 && !Released(); ++i) {
-          if (!sink.write(" ", 1)) return false;
-          std::this_thread::sleep_for(100ms);
-        }
-        sink.done();
-        return true;
-      });
-    });
-    // 3 MB of spaces, as fast as the loopback takes them.
-    server.Get("/huge", [this](const httplib::Request&, httplib::Response& response) {
-      response.set_chunked_content_provider("application/json", [this](size_t, httplib::DataSink& sink) {
-        const std::string block(64 * 1024, ' ');
-        for (int i = 0; i < 48 && !Released(); ++i)
-          if (!sink.write(block.data(), block.size())) return false;
-        sink.done();
-        return true;
-      });
-    });
-    port = server.bind_to_any_port("127.0.0.1");
-    thread = std::thread([this] { server.listen_after_bind(); });
-    for (int i = 0; i < 400 && !server.is_running(); ++i) std::this_thread::sleep_for(5ms);
-  }
-  ~LocalServer() {
-    {
-      std::lock_guard lock(mutex);
-      release = true;
-    }
-    released.notify_all();
-    server.stop();
-    thread.join();
-  }
-  std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port) + path; }
-
-  std::atomic<int> hits = 0;
-
- private:
-  bool Released() {
-    std::lock_guard lock(mutex);
-    return release;
-  }
-
-  httplib::Server server;
-  int port = 0;
-  std::thread thread;
-  std::mutex mutex;
-  std::condition_variable released;
-  bool release = false;
 };
 
 RemoteConfigSettings Settings(std::string source, std::chrono::milliseconds timeout = 2000ms,
@@ -142,7 +75,7 @@ bool ActivateAndWait(RemoteConfig& config) {
 }
 
 TEST(RemoteConfigService, FetchedValuesComeIntoForceOnlyWhenActivatedAndContinueOnTheMainThread) {
-  LocalServer server;
+  test::LoopbackServer server;
   RemoteConfigService config(Settings(server.Url("/config")));
   const auto result = FetchAndWait(config);
   ASSERT_EQ(result.outcome, TaskOutcome::Completed);
@@ -158,7 +91,7 @@ TEST(RemoteConfigService, FetchedValuesComeIntoForceOnlyWhenActivatedAndContinue
 }
 
 TEST(RemoteConfigService, ServerErrorsAndTimeoutsFailTheFetchAndAreLogged) {
-  LocalServer server;
+  test::LoopbackServer server;
   struct Case {
     const char* path;
     const char* logged;
@@ -181,7 +114,7 @@ TEST(RemoteConfigService, ServerErrorsAndTimeoutsFailTheFetchAndAreLogged) {
 // A server that drips its answer or sends far too much fails the fetch within the deadline, and a quit
 // during a fetch does not wait for the server.
 TEST(RemoteConfigService, ASlowOrHugeAnswerFailsInTimeAndAQuitDoesNotWaitForIt) {
-  LocalServer server;
+  test::LoopbackServer server;
   struct Case {
     const char* path;
     const char* logged;
@@ -210,7 +143,7 @@ TEST(RemoteConfigService, ASlowOrHugeAnswerFailsInTimeAndAQuitDoesNotWaitForIt) 
 }
 
 TEST(RemoteConfigService, CachedCopyIsServedWithinItsExpirationAndFetchesAreThrottled) {
-  LocalServer server;
+  test::LoopbackServer server;
   RemoteConfigService config(Settings(server.Url("/config"), 2000ms, 2, 600s));
   ASSERT_EQ(FetchAndWait(config).outcome, TaskOutcome::Completed);
   EXPECT_EQ(FetchAndWait(config, 3600s).outcome, TaskOutcome::Completed);

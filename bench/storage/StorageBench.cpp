@@ -1,6 +1,6 @@
 // The main thread's share of one stored-settings write, on a small file and on a 6 MB one (a settings file
-// grown by hand or by another program): with the file written in the call (as before), and handed to the
-// background writer (each write still copies the entries it hands over).
+// grown by hand or by another program): with the file written in the call, and with the change handed to
+// the background writer, which makes and writes the file on its own thread.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 

@@ -82,6 +82,7 @@ void FileStoredSettings::Load() {
   Contents contents = Read(*text);
   for (const std::string& bad : contents.badValues) Log::Error(file.string() + ": " + bad);
   MutableEntries() = std::move(contents.entries);
+  changes->written = All();
   if (!contents.problem.empty()) SetAside(contents.problem, !All().empty());
 }
 
@@ -121,18 +122,33 @@ void FileStoredSettings::SetAside(const std::string& problem, bool keptValues) {
   }
   Log::Error("stored settings file " + file.string() + " " + problem + "; kept it as " + aside.string() +
              (keptValues ? " and went on with its valid values" : " and went on with defaults"));
-  if (keptValues) Save();
+  if (keptValues) WriteChanges();
 }
 
-void FileStoredSettings::Save() {
+void FileStoredSettings::Save(const std::string& key, StoredValue value) {
   if (!writer) return;
   ReportFailure();
-  for (const auto& [key, value] : All()) {
-    if (const float* number = std::get_if<float>(&value); number && !std::isfinite(*number))
-      Log::Error("stored settings: " + Log::Excerpt(key, 40) + " is not a finite number and is not saved");
+  if (const float* number = std::get_if<float>(&value); number && !std::isfinite(*number))
+    Log::Error("stored settings: " + Log::Excerpt(key, 40) + " is not a finite number and is not saved");
+  {
+    std::lock_guard lock(changes->mutex);
+    changes->waiting.emplace_back(key, value);
   }
-  // A copy of the entries goes with the write, so the file is made and written off this thread.
-  writer->Put([entries = All()] { return Serialise(entries); });
+  WriteChanges();
+}
+
+void FileStoredSettings::WriteChanges() {
+  writer->Put([changes = changes] { return changes->TakeAndSerialise(); });
+}
+
+std::string FileStoredSettings::Changes::TakeAndSerialise() {
+  std::vector<std::pair<std::string, StoredValue>> taken;
+  {
+    std::lock_guard lock(mutex);
+    taken.swap(waiting);
+  }
+  for (auto& [key, value] : taken) written.insert_or_assign(std::move(key), value);
+  return Serialise(written);
 }
 
 void FileStoredSettings::ReportFailure() {

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,14 +45,27 @@ class FileStoredSettings : public StoredSettings {
   void SetBeforeReplaceHook(std::function<void()> hook);
 
  protected:
-  void Save() override;
+  void Save(const std::string& key, StoredValue value) override;
 
  private:
   void Load();
   void SetAside(const std::string& problem, bool keptValues);
   void ReportFailure();
+  // Hands the writer a write of the entries with every change so far.
+  void WriteChanges();
+
+  // The entries as the writer has them, and the changes it has not taken yet. This thread adds a change
+  // (nothing more, however large the file); the writer's thread takes them, applies them and makes the
+  // file's text, so a write never copies or serialises the entries here.
+  struct Changes {
+    std::mutex mutex;
+    std::vector<std::pair<std::string, StoredValue>> waiting;  // guarded by the mutex
+    Entries written;                                           // the writer's thread only, once handed over
+    std::string TakeAndSerialise();
+  };
 
   std::filesystem::path file;
+  std::shared_ptr<Changes> changes = std::make_shared<Changes>();
   std::unique_ptr<FileWriter> writer;  // null: the settings are held in memory only
   std::string lastFailure;             // so a failure repeated write after write is logged once
 };

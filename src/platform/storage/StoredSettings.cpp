@@ -29,7 +29,7 @@ void StoredSettings::Set(std::string_view key, StoredValue value) {
   } else {
     it->second = value;
   }
-  Save();
+  Save(it->first, value);
   if (writeObserver) writeObserver(it->first, value);
 }
 

@@ -32,8 +32,9 @@ class StoredSettings {
   void SetWriteObserver(WriteObserver observer) { writeObserver = std::move(observer); }
 
  protected:
-  // Makes the current entries durable; runs after each write, before the observer hears of it.
-  virtual void Save() = 0;
+  // Makes the write of `key` (now in the entries) durable; runs after each write, before the observer hears
+  // of it.
+  virtual void Save(const std::string& key, StoredValue value) = 0;
   Entries& MutableEntries() { return entries; }
 
  private:

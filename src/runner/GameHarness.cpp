@@ -7,8 +7,9 @@
 #include "game/GameLayers.h"
 #include "platform/core/MainThread.h"
 #include "platform/core/Resources.h"
-#include "platform/headless/PlatformComponents.h"
 #include "platform/ui/Click.h"
+#include "platform/wiring/PlatformComponents.h"
+#include "platform/wiring/PlatformWiring.h"
 
 namespace catpack {
 namespace {
@@ -43,14 +44,13 @@ GameHarness::GameHarness(Options options)
       fps(options.fps),
       logSink(cp::Log::AddSink(
           [this](cp::LogLevel level, std::string_view line) { log.emplace_back(level, line); })) {
+  cp::WirePlatform(world, platform.Parts());
   cp::RegisterPlatformComponents();
   RegisterGameComponents();
   world.random.Seed(options.seed);
   LoadClips(platform.clips);
   const auto configFile = cp::Resources::Root() / "config" / "services.json";
-  if (std::filesystem::exists(configFile)) serviceConfig = cp::ServiceConfig::Load(configFile);
-  world.Provide(serviceConfig);
-  world.Provide(device);
+  if (std::filesystem::exists(configFile)) platform.config = cp::ServiceConfig::Load(configFile);
   SetUpGameLayers(platform.physics);
   world.SetSceneBuilder(content.Scenes({"home", "run"}));
 }

@@ -5,13 +5,11 @@
 #include <utility>
 #include <vector>
 
-#include "game/ads/DeviceIdentifier.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/input/Screen.h"
-#include "platform/services/ServiceConfig.h"
 
 namespace cp {
 class AudioLibrary;
@@ -69,8 +67,6 @@ class GameHarness {
   cp::World world;
   cp::HeadlessPlatform platform;
   cp::ContentLibrary content;
-  cp::ServiceConfig serviceConfig;  // assets/config/services.json when the asset folder has one
-  DeviceIdentifier device{"headless-device"};
 
  private:
   int fps;

@@ -5,7 +5,7 @@
 #include "game/GameComponents.h"
 #include "game/ads/Setup.h"
 #include "game/analytics/MyRemoteConfig.h"
-#include "platform/headless/PlatformComponents.h"
+#include "platform/wiring/PlatformComponents.h"
 
 namespace catpack {
 namespace {

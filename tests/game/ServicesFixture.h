@@ -18,6 +18,7 @@
 #include "platform/services/AdQuality.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/RemoteConfig.h"
+#include "platform/wiring/PlatformWiring.h"
 
 namespace catpack::testing {
 
@@ -137,6 +138,7 @@ class ServicesTest : public ::testing::Test {
  protected:
   explicit ServicesTest(cp::HeadlessOptions options = {})
       : platform((ResetProcessStatics(), world), std::move(options)) {
+    cp::WirePlatform(world, platform.Parts());
     logSink = cp::Log::AddSink([this](cp::LogLevel level, std::string_view text) {
       (level == cp::LogLevel::Error ? errors : lines).emplace_back(text);
     });

@@ -3,7 +3,6 @@
 #include <charconv>
 #include <iterator>
 
-#include "game/ads/DeviceIdentifier.h"
 #include "game/analytics/MyRemoteConfig.h"
 #include "game/session/GameSettings.h"
 #include "platform/core/Object.h"
@@ -14,6 +13,7 @@
 #include "platform/services/Analytics.h"
 #include "platform/services/ServiceConfig.h"
 #include "platform/storage/DeviceId.h"
+#include "platform/storage/DeviceIdentifier.h"
 
 namespace catpack {
 
@@ -69,7 +69,7 @@ const Setup::Registration Setup::kHandlers[] = {
 namespace {
 
 std::string DeviceUniqueIdentifier(const cp::World& world) {
-  if (const auto* device = world.TryService<DeviceIdentifier>()) return device->id;
+  if (const auto* device = world.TryService<cp::DeviceIdentifier>()) return device->id;
   return cp::DeviceId::MakeRandom();  // no identifier provided: one for this session
 }
 

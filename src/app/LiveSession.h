@@ -2,7 +2,6 @@
 #include "app/DesktopPlatform.h"
 #include "app/PlaySession.h"
 #include "platform/content/ContentLibrary.h"
-#include "runner/GameHarness.h"
 
 namespace catpack {
 

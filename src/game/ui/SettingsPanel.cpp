@@ -1,6 +1,7 @@
 #include "game/ui/SettingsPanel.h"
 
 #include "game/SceneLookup.h"
+#include "game/analytics/MyRemoteConfig.h"
 #include "game/audio/BGMManager.h"
 #include "game/audio/SFXManager.h"
 #include "game/audio/VibrationManager.h"
@@ -13,7 +14,6 @@
 #include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "game/analytics/MyRemoteConfig.h"
 
 namespace catpack {
 void SettingsPanel::DescribePanel(cp::Fields& fields) {

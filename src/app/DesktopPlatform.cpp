@@ -36,10 +36,10 @@ DesktopPlatform::DesktopPlatform(World& world, const DesktopOptions& options)
       device{DeviceId::LoadOrCreate(dataDir)},
       settings(dataDir / FileStoredSettings::kFileName),
       ads(config.testAds),
-      database(std::make_shared<ServiceDatabase>(dataDir)),
+      database(std::make_shared<ServiceDatabase>(world.Continuations(), dataDir)),
       analytics(database),
       attribution(database),
-      remoteConfig(RemoteSettings(config, options.assetRoot)) {
+      remoteConfig(world.Continuations(), RemoteSettings(config, options.assetRoot)) {
   SoundSynth::AddAll(mixer);
   SdlAudioBackend::Describe(mixer, clips);
   if (options.openAudio) {

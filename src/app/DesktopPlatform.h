@@ -68,7 +68,7 @@ class DesktopPlatform {
   Tweens tweens;
   FileStoredSettings settings;
   SdlHaptics haptics;
-  TcpConnectivityProbe probe{TcpConnectivityProbe::Config{}};
+  TcpConnectivityProbe probe{world.Continuations(), TcpConnectivityProbe::Config{}};
   TestAdsMediation ads;
   std::shared_ptr<ServiceDatabase> database;
   SqliteAnalytics analytics;

@@ -4,7 +4,6 @@
 
 #include "game/GameScenes.h"
 #include "game/GameSetup.h"
-#include "platform/core/MainThread.h"
 #include "platform/core/Resources.h"
 #include "platform/ui/Click.h"
 
@@ -34,8 +33,6 @@ GameHarness::GameHarness(Options options)
 
 GameHarness::~GameHarness() {
   world.DestroyAll();
-  // Continuations still queued by the services run now, while the services they belong to exist.
-  cp::MainThread::Instance().Drain();
   cp::Log::RemoveSink(logSink);
 }
 

@@ -2,14 +2,12 @@
 #include "game/ads/Setup.h"
 #include "game/analytics/MyRemoteConfig.h"
 #include "game/session/GameSettings.h"
-#include "platform/core/MainThread.h"
 
 namespace catpack::testing {
 
 // Puts every static of the session and the services back to a fresh process's values: each test that calls
 // it is a new app start.
 inline void ResetProcessStatics() {
-  cp::MainThread::Instance().Drain();  // continuations of an earlier world find their objects gone
   MyRemoteConfig::isGotAttributionEvent = false;
   MyRemoteConfig::isHomeScreen = false;
   MyRemoteConfig::isInitAttributionSuccess = false;

@@ -4,10 +4,10 @@ namespace cp {
 
 HeadlessPlatform::HeadlessPlatform(World& world, HeadlessOptions options)
     : world(world),
-      probe(options.probeResult),
+      probe(world.Continuations(), options.probeResult),
       ads(TestAdsConfig::Scripted(options.rewarded, options.interstitial, options.banner, options.adSeconds)),
       attribution(options.attributionStarts),
-      remoteConfig(std::move(options.remote)) {
+      remoteConfig(world.Continuations(), std::move(options.remote)) {
   ads.SetPauseHook([this](bool paused) {
     appPaused = paused;
     this->world.SetAppPaused(paused);

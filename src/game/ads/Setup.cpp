@@ -5,6 +5,7 @@
 
 #include "game/analytics/MyRemoteConfig.h"
 #include "game/session/GameSettings.h"
+#include "platform/content/Fields.h"
 #include "platform/core/Object.h"
 #include "platform/core/Ref.h"
 #include "platform/core/World.h"
@@ -81,6 +82,13 @@ std::string DecimalText(double value) {
 }
 
 }  // namespace
+
+void Setup::Describe(cp::Fields& fields) {
+  fields.SessionState(&userID);
+  fields.SessionState(&appKey);
+  fields.SessionState(&adQualityAppKey);
+  fields.SessionState(&isSdkInitializing);
+}
 
 void Setup::OnCreate() {
   if (isSdkInitializing) {

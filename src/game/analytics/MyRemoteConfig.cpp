@@ -35,6 +35,9 @@ void MyRemoteConfig::Describe(cp::Fields& fields) {
   fields.Static("isHomeScreen", &isHomeScreen);
   fields.Static("isInitAttributionSuccess", &isInitAttributionSuccess);
   fields.Static("isFetchingFirstTime", &isFetchingFirstTime);
+  fields.SessionState(&myIC);
+  fields.SessionState(&eventConfigs);
+  fields.SessionState(&myRCInstance);
 }
 
 // The singleton never points at a component that is gone.

@@ -95,6 +95,14 @@ void GameSettings::ReviveBtn() {
   rv_flag = false;
 }
 
+void GameSettings::NoThanksBtn() {
+  // Only while the countdown still runs; the revive is given up like an expired countdown gives it up.
+  if (!isReviving || isGameover) return;
+  PlayButtonSound();
+  rv_flag = false;
+  EndCountdown();
+}
+
 cp::Routine GameSettings::PauseGameAfterRewarded() {
   cp::World& world = GetWorld();
   SetActive(pausePanel, true);

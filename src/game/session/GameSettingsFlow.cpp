@@ -71,7 +71,7 @@ void GameSettings::ReviveBtn() {
   if (!rv_flag) return;
   // The revive is granted on the press; it does not wait for the video to finish.
   if (is_rv_available) {
-    if (auto* ads = GetWorld().TryService<cp::AdMediation>()) ads->ShowRewardedVideo();
+    GetWorld().Service<cp::AdMediation>().ShowRewardedVideo();
     StartRoutine(PauseGameAfterRewarded());
     PlayButtonSound();
     SetActive(revivePanel, false);

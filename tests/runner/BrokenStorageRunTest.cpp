@@ -32,12 +32,12 @@ const std::string kSettings =
 
 // The game's own stores on a data folder, as the desktop keeps them, with a remote source.
 struct Stores {
-  Stores(const fs::path& dataDir, const std::string& remote)
+  Stores(cp::ContinuationQueue& mainThread, const fs::path& dataDir, const std::string& remote)
       : usable(cp::DataDirectory::Ensure(dataDir) ? dataDir : fs::path()),
         settings(usable.empty() ? fs::path() : usable / cp::FileStoredSettings::kFileName),
-        database(std::make_shared<cp::ServiceDatabase>(usable)),
+        database(std::make_shared<cp::ServiceDatabase>(mainThread, usable)),
         analytics(database),
-        remoteConfig(cp::RemoteConfigSettings{remote, 500ms}) {}
+        remoteConfig(mainThread, cp::RemoteConfigSettings{remote, 500ms}) {}
 
   fs::path usable;
   cp::FileStoredSettings settings;
@@ -71,7 +71,8 @@ class BrokenStorageRunTest : public ::testing::TestWithParam<Breakage> {
     fs::remove_all(root);
     fs::create_directories(dataDir);
     std::ofstream(dataDir / "settings.json") << kSettings;
-    { cp::SqliteAnalytics(dataDir).LogEvent("earlier"); }
+    cp::ContinuationQueue queue;
+    cp::SqliteAnalytics(queue, dataDir).LogEvent("earlier");
   }
   void TearDown() override { fs::remove_all(root); }
 
@@ -106,7 +107,7 @@ TEST_P(BrokenStorageRunTest, TheGameStartsPlaysARunKeepsTheBestAndQuitsAtOnce) {
   cp::test::LoopbackServer server;
   const std::shared_ptr<void> held = GetParam().spoil(dataDir);
   GameHarness game;
-  auto stores = std::make_unique<Stores>(dataDir, Remote(server));
+  auto stores = std::make_unique<Stores>(game.world.Continuations(), dataDir, Remote(server));
   game.world.Provide<cp::StoredSettings>(stores->settings);
   game.world.Provide<cp::Analytics>(stores->analytics);
   game.world.Provide<cp::RemoteConfig>(stores->remoteConfig);

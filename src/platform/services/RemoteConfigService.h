@@ -1,11 +1,11 @@
 #pragma once
-#include <atomic>
 #include <chrono>
 #include <deque>
 #include <memory>
 #include <mutex>
 #include <optional>
 
+#include "platform/core/ContinuationQueue.h"
 #include "platform/services/RemoteConfig.h"
 #include "platform/services/RemoteSource.h"
 
@@ -21,13 +21,13 @@ struct RemoteConfigSettings {
 };
 
 // Remote configuration served from a local JSON file or an http URL. The dependency check, fetches and
-// activation run in order on one worker thread; their continuations are posted to the main thread.
+// activation run in order on one worker thread; their continuations are posted to the main-thread queue.
 // Fetched values are not in force until activated. Read failures are logged at error level (on the main
 // thread) and end the fetch as failed.
 class RemoteConfigService : public RemoteConfig {
  public:
-  explicit RemoteConfigService(RemoteConfigSettings settings);
-  // Cancels a fetch in flight and runs what else was asked for without posting its continuations.
+  RemoteConfigService(ContinuationQueue& mainThread, RemoteConfigSettings settings);
+  // Cancels a fetch in flight; what else was asked for runs, and its continuations are dropped.
   ~RemoteConfigService() override;
 
   // Available when a usable source is set; UnavailableMissing without one, UnavailableInvalid for a bad URL.
@@ -44,8 +44,8 @@ class RemoteConfigService : public RemoteConfig {
   bool HasFreshCopy(std::chrono::seconds cacheExpiration) const;
   std::optional<Steady::time_point> ThrottledUntil(Steady::time_point now);
   void Finish(LastFetchStatus status, FetchFailureReason reason);
-  void OnMainThread(std::function<void()> continuation);
 
+  ContinuationPoster poster;
   RemoteConfigSettings settings;
   RemoteSource source;
   std::deque<Steady::time_point> serverFetches;  // worker only: server fetches in the current window
@@ -53,7 +53,6 @@ class RemoteConfigService : public RemoteConfig {
   ConfigInfo info;
   std::optional<RemoteValues> fetched;
   RemoteValues active;
-  std::atomic<bool> stopping = false;
   std::unique_ptr<WorkerThread> worker;  // last: joined first
 };
 

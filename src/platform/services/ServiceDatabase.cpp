@@ -118,8 +118,9 @@ class ServiceDatabase::Writer {
   SqliteStatement begin, commit, event, param, property, userId, attribution;
 };
 
-ServiceDatabase::ServiceDatabase(const std::filesystem::path& dataDirectory)
-    : file(dataDirectory.empty() ? std::filesystem::path() : FileIn(dataDirectory)),
+ServiceDatabase::ServiceDatabase(ContinuationQueue& mainThread, const std::filesystem::path& dataDirectory)
+    : poster(mainThread),
+      file(dataDirectory.empty() ? std::filesystem::path() : FileIn(dataDirectory)),
       worker(std::make_unique<WorkerThread>()) {
   // No data directory: whoever found that has said so.
   if (file.empty()) {
@@ -132,10 +133,10 @@ ServiceDatabase::ServiceDatabase(const std::filesystem::path& dataDirectory)
 ServiceDatabase::~ServiceDatabase() {
   Flush();
   worker.reset();
-  // The main thread may not drain again after this, so say it here.
+  // The main thread may not drain again after this, so say it here, with the cause.
   if (!pending.empty()) {
     Log::Error(file.string() + ": " + std::to_string(pending.size()) +
-               " analytics records could not be written");
+               " analytics records could not be written (" + lastFailure + ")");
   }
 }
 
@@ -160,11 +161,9 @@ void ServiceDatabase::Flush() {
     }
   }
   worker->WaitIdle();
-  ReportNotes();
 }
 
 void ServiceDatabase::Push(Pending item) {
-  ReportNotes();
   std::lock_guard lock(mutex);
   if (off) return;
   pending.push_back(std::move(item));
@@ -246,25 +245,16 @@ void ServiceDatabase::WriteRound() {
     std::lock_guard lock(mutex);
     pending.insert(pending.begin(), std::make_move_iterator(batch.begin()),
                    std::make_move_iterator(batch.end()));
+    lastFailure = e.what();
     if (failing) return;
     failing = true;
-    notes.push_back(file.string() + ": cannot write analytics: " + e.what());
+    Note(file.string() + ": cannot write analytics: " + lastFailure);
   }
 }
 
-void ServiceDatabase::Note(std::string line) {
-  std::lock_guard lock(mutex);
-  notes.push_back(std::move(line));
-}
-
-// On the main thread, where log sinks run.
-void ServiceDatabase::ReportNotes() {
-  std::vector<std::string> lines;
-  {
-    std::lock_guard lock(mutex);
-    lines.swap(notes);
-  }
-  for (const auto& line : lines) Log::Error(line);
+// From the worker: the line is logged on the main thread, where log sinks run.
+void ServiceDatabase::Note(std::string line) const {
+  poster.Post([line = std::move(line)] { Log::Error(line); });
 }
 
 }  // namespace cp

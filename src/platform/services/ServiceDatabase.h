@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/ContinuationQueue.h"
 #include "platform/services/Analytics.h"
 
 namespace cp {
@@ -19,11 +20,11 @@ class WorkerThread;
 // It never stops the game: a file that cannot be used (not a database, damaged, a folder in its place) is
 // moved aside as <file>.corrupt-<n> and a new one made; when that fails too, or the file is locked by
 // another process, or there is no data directory (an empty path), analytics are off for the session and
-// appends are dropped. What happened is said once in the log, on the main thread, at the next append or
-// flush; so is a write failure, with its cause.
+// appends are dropped. What happened is logged once on the main thread (through the queue given at
+// construction); so is a write failure, with its own cause, and at the end what could not be written.
 class ServiceDatabase {
  public:
-  explicit ServiceDatabase(const std::filesystem::path& dataDirectory);
+  ServiceDatabase(ContinuationQueue& mainThread, const std::filesystem::path& dataDirectory);
   ~ServiceDatabase();
   ServiceDatabase(const ServiceDatabase&) = delete;
   ServiceDatabase& operator=(const ServiceDatabase&) = delete;
@@ -48,16 +49,16 @@ class ServiceDatabase {
   void Open();
   std::unique_ptr<Writer> OpenOrRemake();
   void WriteRound();
-  void Note(std::string line);
-  void ReportNotes();
+  void Note(std::string line) const;
 
+  ContinuationPoster poster;
   std::filesystem::path file;
   std::unique_ptr<Writer> writer;  // worker only once the open has run
   std::mutex mutex;                // guards the five below
   std::vector<Pending> pending;
-  std::vector<std::string> notes;  // log lines from the worker, for the main thread
   bool roundScheduled = false;
   bool failing = false;
+  std::string lastFailure;  // the cause of the latest failed write
   bool off = false;
   std::unique_ptr<WorkerThread> worker;  // last: joined first
 };

@@ -10,8 +10,8 @@
 #include <optional>
 #include <thread>
 
+#include "platform/core/ContinuationQueue.h"
 #include "platform/core/Log.h"
-#include "platform/core/MainThread.h"
 #include "platform/services/RemoteConfigService.h"
 #include "support/LoopbackServer.h"
 
@@ -20,11 +20,14 @@ namespace {
 
 using namespace std::chrono_literals;
 
+// The main thread's queue, as the world would hold it.
+ContinuationQueue mainThread;
+
 // Drains the main-thread queue until `done` holds; gives up after a few seconds.
 template <typename Done>
 bool DrainUntil(Done done) {
   for (int i = 0; i < 1000 && !done(); ++i) {
-    MainThread::Instance().Drain();
+    mainThread.Drain();
     std::this_thread::sleep_for(5ms);
   }
   return done();
@@ -76,7 +79,7 @@ bool ActivateAndWait(RemoteConfig& config) {
 
 TEST(RemoteConfigService, FetchedValuesComeIntoForceOnlyWhenActivatedAndContinueOnTheMainThread) {
   test::LoopbackServer server;
-  RemoteConfigService config(Settings(server.Url("/config")));
+  RemoteConfigService config(mainThread, Settings(server.Url("/config")));
   const auto result = FetchAndWait(config);
   ASSERT_EQ(result.outcome, TaskOutcome::Completed);
   EXPECT_EQ(result.thread, std::this_thread::get_id());
@@ -99,7 +102,7 @@ TEST(RemoteConfigService, ServerErrorsAndTimeoutsFailTheFetchAndAreLogged) {
   for (const Case& c : {Case{"/broken", "HTTP status 500"}, Case{"/slow", "request failed"}}) {
     SCOPED_TRACE(c.path);
     LogCapture log;
-    RemoteConfigService config(Settings(server.Url(c.path), 300ms));
+    RemoteConfigService config(mainThread, Settings(server.Url(c.path), 300ms));
     EXPECT_EQ(FetchAndWait(config).outcome, TaskOutcome::Failed);
     const auto info = config.Info();
     EXPECT_EQ(info.lastFetchStatus, LastFetchStatus::Failure);
@@ -123,7 +126,7 @@ TEST(RemoteConfigService, ASlowOrHugeAnswerFailsInTimeAndAQuitDoesNotWaitForIt) 
                         Case{"/huge", "the answer is larger than 1048576 bytes"}}) {
     SCOPED_TRACE(c.path);
     LogCapture log;
-    RemoteConfigService config(Settings(server.Url(c.path), 500ms));
+    RemoteConfigService config(mainThread, Settings(server.Url(c.path), 500ms));
     const auto started = std::chrono::steady_clock::now();
     EXPECT_EQ(FetchAndWait(config).outcome, TaskOutcome::Failed);
     EXPECT_LT(std::chrono::steady_clock::now() - started, 5s) << "bounded by the deadline, not the server";
@@ -132,19 +135,19 @@ TEST(RemoteConfigService, ASlowOrHugeAnswerFailsInTimeAndAQuitDoesNotWaitForIt) 
     EXPECT_NE(log.errors[0].find(c.logged), std::string::npos) << log.errors[0];
   }
   std::optional<TaskOutcome> outcome;
-  auto config = std::make_unique<RemoteConfigService>(Settings(server.Url("/drip"), 30000ms));
+  auto config = std::make_unique<RemoteConfigService>(mainThread, Settings(server.Url("/drip"), 30000ms));
   config->Fetch(0s, [&](TaskOutcome finished) { outcome = finished; });
   std::this_thread::sleep_for(300ms);
   const auto quitting = std::chrono::steady_clock::now();
   config.reset();
   EXPECT_LT(std::chrono::steady_clock::now() - quitting, 5s);
-  MainThread::Instance().Drain();
+  mainThread.Drain();
   EXPECT_FALSE(outcome.has_value()) << "nothing is continued after the service is gone";
 }
 
 TEST(RemoteConfigService, CachedCopyIsServedWithinItsExpirationAndFetchesAreThrottled) {
   test::LoopbackServer server;
-  RemoteConfigService config(Settings(server.Url("/config"), 2000ms, 2, 600s));
+  RemoteConfigService config(mainThread, Settings(server.Url("/config"), 2000ms, 2, 600s));
   ASSERT_EQ(FetchAndWait(config).outcome, TaskOutcome::Completed);
   EXPECT_EQ(FetchAndWait(config, 3600s).outcome, TaskOutcome::Completed);
   EXPECT_EQ(server.hits, 1);  // served from the copy
@@ -160,7 +163,7 @@ TEST(RemoteConfigService, CachedCopyIsServedWithinItsExpirationAndFetchesAreThro
 }
 
 TEST(RemoteConfigService, ShippedDefaultFileHoldsBothKeysInTheirShapes) {
-  RemoteConfigService config(Settings(CATPACK_SOURCE_DIR "/assets/config/remote_config.json"));
+  RemoteConfigService config(mainThread, Settings(CATPACK_SOURCE_DIR "/assets/config/remote_config.json"));
   ASSERT_EQ(FetchAndWait(config).outcome, TaskOutcome::Completed);
   ActivateAndWait(config);
   const auto pacing = nlohmann::json::parse(config.GetValue("InterstitialConfig"));
@@ -188,7 +191,7 @@ TEST(RemoteConfigService, BadFilesFailTheFetchWithTheFileNamed) {
   for (const auto& file : {notJson, notObject, (dir / "missing.json").string()}) {
     SCOPED_TRACE(file);
     LogCapture log;
-    RemoteConfigService config(Settings(file));
+    RemoteConfigService config(mainThread, Settings(file));
     EXPECT_EQ(FetchAndWait(config).outcome, TaskOutcome::Failed);
     DrainUntil([&] { return !log.errors.empty(); });
     ASSERT_EQ(log.errors.size(), 1u);
@@ -206,7 +209,7 @@ TEST(RemoteConfigService, DependencyCheckReportsWhetherTheSourceIsUsable) {
         Case{"http://127.0.0.1:9/config", DependencyStatus::Available},
         Case{"config/remote_config.json", DependencyStatus::Available}}) {
     SCOPED_TRACE(c.source);
-    RemoteConfigService config(Settings(c.source));
+    RemoteConfigService config(mainThread, Settings(c.source));
     std::optional<DependencyStatus> status;
     config.CheckDependencies([&](DependencyStatus s) { status = s; });
     ASSERT_TRUE(DrainUntil([&] { return status.has_value(); }));

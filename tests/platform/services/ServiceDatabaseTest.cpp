@@ -61,18 +61,19 @@ class ServiceDatabaseTest : public testing::Test {
   }
 
   std::filesystem::path dir;
+  ContinuationQueue mainThread;  // where a failed write is reported
 };
 
 TEST_F(ServiceDatabaseTest, EventsKeepTheirParameterOrderAcrossCloseAndReopen) {
   const std::string hostile = "x'); DROP TABLE events; --";
   {
-    SqliteAnalytics analytics(dir);
+    SqliteAnalytics analytics(mainThread, dir);
     analytics.LogEvent("home_screen");
     analytics.LogEvent("fs_request", "count", "1");
     analytics.LogEvent("rv_show_failed", {{"placement", "end_screen"}, {"count", "2"}, {"log", hostile}});
   }  // closing writes everything
   {
-    SqliteAnalytics analytics(dir);  // reopening appends to what is there
+    SqliteAnalytics analytics(mainThread, dir);  // reopening appends to what is there
     analytics.LogEvent("fs_request", "count", "2");
   }
   EXPECT_EQ(StoredEvents(), (std::vector<std::string>{
@@ -84,7 +85,7 @@ TEST_F(ServiceDatabaseTest, EventsKeepTheirParameterOrderAcrossCloseAndReopen) {
 }
 
 TEST_F(ServiceDatabaseTest, FlushWritesEverythingLoggedSoFarWhileStillOpen) {
-  SqliteAnalytics analytics(dir);
+  SqliteAnalytics analytics(mainThread, dir);
   for (int i = 0; i < 500; ++i) analytics.LogEvent("game_start", "count", std::to_string(i + 1));
   analytics.Flush();
   const auto events = StoredEvents();
@@ -94,7 +95,7 @@ TEST_F(ServiceDatabaseTest, FlushWritesEverythingLoggedSoFarWhileStillOpen) {
 
 TEST_F(ServiceDatabaseTest, ListingCountsEventsByNameAndShowsUserAndAttribution) {
   {
-    auto database = std::make_shared<ServiceDatabase>(dir);
+    auto database = std::make_shared<ServiceDatabase>(mainThread, dir);
     SqliteAnalytics analytics(database);
     SqliteAttribution attribution(database);
     attribution.TrackEvent({"dropped"});  // not started yet
@@ -167,14 +168,16 @@ void Overwrite(const std::filesystem::path& file, std::streamoff at, const std::
 TEST_P(BrokenDatabaseTest, IsMovedAsideAndANewOneServesTheSession) {
   const auto file = ServiceDatabase::FileIn(dir);
   {
-    SqliteAnalytics analytics(dir);
+    SqliteAnalytics analytics(mainThread, dir);
     for (int i = 0; i < 200; ++i) analytics.LogEvent("old", "payload", std::string(200, 'x'));
   }
   GetParam().spoil(file);
   ErrorLines errors;
   {
-    SqliteAnalytics analytics(dir);
+    SqliteAnalytics analytics(mainThread, dir);
     analytics.LogEvent("home_screen");
+    analytics.Flush();
+    mainThread.Drain();
   }
   EXPECT_EQ(StoredEvents(), (std::vector<std::string>{"home_screen"}));
   const auto aside = file.string() + ".corrupt-1";
@@ -203,15 +206,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A database locked by another process is sound: it is left alone, and this session has no analytics.
 TEST_F(ServiceDatabaseTest, ALockedDatabaseTurnsAnalyticsOffAndIsLeftAlone) {
-  { SqliteAnalytics(dir).LogEvent("old"); }
+  { SqliteAnalytics(mainThread, dir).LogEvent("old"); }
   sqlite3* other = nullptr;
   ASSERT_EQ(sqlite3_open(ServiceDatabase::FileIn(dir).c_str(), &other), SQLITE_OK);
   ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
   ErrorLines errors;
   {
-    SqliteAnalytics analytics(dir);
+    SqliteAnalytics analytics(mainThread, dir);
     analytics.Flush();
     analytics.LogEvent("home_screen");
+    analytics.Flush();
+    mainThread.Drain();
   }
   sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
   sqlite3_close(other);
@@ -230,11 +235,13 @@ TEST_F(ServiceDatabaseTest, ALockedDatabaseTurnsAnalyticsOffAndIsLeftAlone) {
   const rlimit limit{64 * 1024, 64 * 1024};
   ::setrlimit(RLIMIT_FSIZE, &limit);
   ErrorLines errors;
+  ContinuationQueue mainThread;
   {
-    SqliteAnalytics analytics(dir);
+    SqliteAnalytics analytics(mainThread, dir);
     for (int i = 0; i < 100; ++i) {
       analytics.LogEvent("big", "payload", std::string(4000, 'x'));
       analytics.Flush();
+      mainThread.Drain();
     }
   }
   std::string all;
@@ -248,21 +255,22 @@ TEST_F(ServiceDatabaseTest, ALockedDatabaseTurnsAnalyticsOffAndIsLeftAlone) {
 
 // A full disk fails the writes: the log names that cause, not the failed rollback that follows it.
 TEST_F(ServiceDatabaseTest, AFullDiskIsReportedWithItsRealCause) {
-  { SqliteAnalytics(dir).LogEvent("old"); }
+  { SqliteAnalytics(mainThread, dir).LogEvent("old"); }
   EXPECT_EXIT(WriteUntilTheDiskIsFull(dir), testing::ExitedWithCode(0),
               "cannot write analytics: step: disk I/O error");
 }
 
 TEST_F(ServiceDatabaseTest, WithoutADataFolderAppendsAreDroppedQuietly) {
   ErrorLines errors;
-  SqliteAnalytics analytics(std::filesystem::path{});
+  SqliteAnalytics analytics(mainThread, std::filesystem::path{});
   analytics.LogEvent("home_screen");
   analytics.Flush();
+  mainThread.Drain();
   EXPECT_TRUE(errors.lines.empty());
 }
 
 TEST_F(ServiceDatabaseTest, AttributionWithoutAnAppTokenDoesNotStart) {
-  auto database = std::make_shared<ServiceDatabase>(dir);
+  auto database = std::make_shared<ServiceDatabase>(mainThread, dir);
   SqliteAttribution attribution(database);
   EXPECT_FALSE(attribution.Start(AttributionSettings{}));
   EXPECT_FALSE(attribution.IsStarted());

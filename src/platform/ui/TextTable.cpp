@@ -33,9 +33,11 @@ TextTable TextTable::Load(const std::filesystem::path& file) {
   return table;
 }
 
-TextTable TextTable::FromAssets() {
+TextTable TextTable::FromAssets(std::string_view locale) {
   const auto file = Resources::Root() / "text" / "texts.json";
-  return std::filesystem::exists(file) ? Load(file) : TextTable{};
+  TextTable table = std::filesystem::exists(file) ? Load(file) : TextTable{};
+  table.SetLocale(locale);
+  return table;
 }
 
 void TextTable::Add(std::map<std::string, std::string> translations) {

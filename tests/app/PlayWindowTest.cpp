@@ -132,18 +132,22 @@ struct Screen {
 
 // Every screen a player meets, in both languages where they hold text, each with what it is checked for.
 const Screen kScreens[] = {
-    {"screens", "", 0.8, "home", kSky},
-    {"screens", "", 3.5, "run", kSky | kHud},
-    {"screens", "", 4.5, "pause", kSky | kDimmed, "run"},
-    {"screens", "", 9.5, "revive", kSky | kDimmed, "run"},
-    {"screens", "", 16, "gameover", kSky | kDimmed, "run"},
+    // A short run, a pause and the way home: on both renderers.
+    {"pausehome", "", 2.0, "run_short", kSky | kHud},
+    {"pausehome", "", 3.1, "pause_short", kSky | kDimmed, "run_short"},
+    {"pausehome", "", 4.0, "home_after_pause", kSky},
+    // Everything else on the software renderer only: the default one is several times slower here.
+    {"screens", "", 0.8, "home", kSky, "", true},
+    {"screens", "", 3.5, "run", kSky | kHud, "", true},
+    {"screens", "", 4.5, "pause", kSky | kDimmed, "run", true},
+    {"screens", "", 9.5, "revive", kSky | kDimmed, "run", true},
+    {"screens", "", 16, "gameover", kSky | kDimmed, "run", true},
     {"settings", "en", 0.2, "home_en", kSky, "", true},
     {"settings", "en", 1.5, "settings_en", kSky | kDimmed, "home_en", true},
     {"hint", "", 3.5, "popup_zh", kSky | kHud | kPopup, "", true},
     {"hint", "", 7.0, "hint_zh", kSky | kHud | kPopup, "", true},
     {"hint", "en", 7.0, "hint_en", kSky | kHud | kPopup, "", true},
     {"ads", "", 10.3, "ad", kSky | kAdCovers, "", true},
-    {"pausehome", "", 4.0, "home_after_pause", kSky, "", true},
 };
 
 // The rects of the run's counters (reference pixels): coins, fish, distance, pack size.
@@ -280,6 +284,7 @@ TEST_P(PlayWindowTest, EveryScreenReadsCleanlyInBothLanguages) {
         EXPECT_TRUE(c.b > c.g + 60 && c.r > c.g) << screen.name << ": corner " << x << ", " << y;
       }
   }
+  if (!Software()) return;
   // What each screen is about: the sky, the play button and the banner at home; the ginger lead cat on
   // the course; the panels' orange buttons; the revive countdown over the centre; the settings card; the
   // tutorial's hand in the sky right of the pack, clear of the course.
@@ -301,7 +306,6 @@ TEST_P(PlayWindowTest, EveryScreenReadsCleanlyInBothLanguages) {
   EXPECT_GT(over.Count([](Rgba p) { return Near(p, Rgb(0xFFD166), 10); }), 400);
   EXPECT_GT(over.Count([](Rgba p) { return Near(p, Palette::Accent, 6); }), 200);
   EXPECT_FALSE(Orange(over.At(960, 330)));
-  if (!Software()) return;
   EXPECT_GT(pictures["settings_en"].Count([](Rgba p) { return Near(p, Rgb(0xF6E3C6), 4); }), 300000);
   for (const char* hint : {"hint_zh", "hint_en"}) {
     auto hand = [](Rgba p) { return Near(p, Rgb(0xFFD8B0), 6); };

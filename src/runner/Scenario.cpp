@@ -1,9 +1,8 @@
 #include "runner/Scenario.h"
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
+#include "platform/core/FileText.h"
 #include "runner/JsonMembers.h"
 
 namespace catpack {
@@ -203,11 +202,9 @@ Scenario Scenario::ParseText(std::string_view text, const std::string& sourceNam
 }
 
 Scenario Scenario::Load(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw ScenarioError(file.string() + ": cannot be read");
-  std::ostringstream text;
-  text << in.rdbuf();
-  return ParseText(text.str(), file.string());
+  const auto text = cp::ReadFileText(file);
+  if (!text) throw ScenarioError(file.string() + ": cannot be read");
+  return ParseText(*text, file.string());
 }
 
 long Scenario::TotalFrames() const {

@@ -144,11 +144,12 @@ void MyRemoteConfig::FetchComplete(cp::TaskOutcome fetchTask) {
 }
 
 void MyRemoteConfig::OnFrame() {
-  if (isRemoteConfigFetched && ReadRemoteValues()) isRemoteConfigFetched = false;
+  if (isRemoteConfigFetched) GetAttributionEventFromRemoteConfig();
 }
 
+// The read step: a value that is rejected leaves the flag up, so the next frame reads again.
 void MyRemoteConfig::GetAttributionEventFromRemoteConfig() {
-  ReadRemoteValues();
+  if (ReadRemoteValues()) isRemoteConfigFetched = false;
 }
 
 bool MyRemoteConfig::ReadRemoteValues() {

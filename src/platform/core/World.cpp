@@ -167,10 +167,12 @@ void World::Resume(std::size_t index) {
   handle.resume();
   // The vector may have grown while the routine ran: look the entry up again.
   Scheduled& entry = scheduled[index];
-  if (handle.done())
+  if (handle.done()) {
     entry.cancelled = true;
-  else
-    entry.wait = handle.promise().wait, ResolveWait(entry.wait);
+  } else {
+    entry.wait = handle.promise().wait;
+    ResolveWait(entry.wait);
+  }
 }
 
 void World::CancelOwnedBy(const Object& object, bool includingCalls) {

@@ -5,6 +5,8 @@
 #include "app/SoundSynth.h"
 #include "platform/core/Log.h"
 #include "platform/headless/PlatformWiring.h"
+#include "platform/net/ScriptedConnectivityProbe.h"
+#include "platform/net/TcpConnectivityProbe.h"
 #include "platform/storage/DataDirectory.h"
 #include "platform/storage/DeviceId.h"
 
@@ -27,6 +29,14 @@ RemoteConfigSettings RemoteSettings(const ServiceConfig& config, const std::file
   return settings;
 }
 
+// With no host to connect to, every service is a local test one: the network they stand for is reachable.
+std::unique_ptr<ConnectivityProbe> ProbeFor(const ConnectivitySettings& settings) {
+  if (settings.host.empty())
+    return std::make_unique<ScriptedConnectivityProbe>(ConnectivityProbe::kReachable);
+  return std::make_unique<TcpConnectivityProbe>(
+      TcpConnectivityProbe::Config{settings.host, settings.port, settings.timeout});
+}
+
 }  // namespace
 
 DesktopPlatform::DesktopPlatform(World& world, const DesktopOptions& options)
@@ -35,6 +45,7 @@ DesktopPlatform::DesktopPlatform(World& world, const DesktopOptions& options)
       config(ServiceConfig::Load(options.assetRoot / "config" / "services.json")),
       deviceId(DeviceId::LoadOrCreate(dataDir)),
       settings(dataDir / FileStoredSettings::kFileName),
+      probe(ProbeFor(config.connectivity)),
       ads(config.testAds),
       database(std::make_shared<ServiceDatabase>(dataDir)),
       analytics(database),
@@ -47,7 +58,7 @@ DesktopPlatform::DesktopPlatform(World& world, const DesktopOptions& options)
     if (!mixer.OpenDevice(&error)) Log::Error(error + " (playing without sound)");
   }
   WirePlatform(world, {inputSystem, input, physics, audio, clips, ui, animation, tweens, settings, haptics,
-                       probe, ads, ads, analytics, attribution, remoteConfig});
+                       *probe, ads, ads, analytics, attribution, remoteConfig});
   world.Provide(config);
 
   ads.SetPauseHook([this](bool paused) {

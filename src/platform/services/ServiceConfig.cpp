@@ -62,6 +62,11 @@ ServiceConfig ServiceConfig::Parse(std::string_view jsonText, const std::string&
   config.remoteSource = remote.Text("source", "");
   config.remoteTimeout = std::chrono::milliseconds(int64_t(remote.Range("timeoutMs", 5000, 1, 600000)));
   config.testAds = TestAdsConfig::Read(reader.Object("testAds"));
+  const auto connectivity = reader.Object("connectivity");
+  config.connectivity.host = connectivity.Text("host", "");
+  config.connectivity.port = int(connectivity.Range("port", 443, 1, 65535));
+  config.connectivity.timeout =
+      std::chrono::milliseconds(int64_t(connectivity.Range("timeoutMs", 3000, 1, 60000)));
   return config;
 }
 

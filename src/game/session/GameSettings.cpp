@@ -20,8 +20,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
-#include "services/ads/AdLoadRequests.h"
-#include "services/analytics/MyRemoteConfig.h"
+#include "game/ads/AdLoadRequests.h"
+#include "game/analytics/MyRemoteConfig.h"
 
 namespace catpack {
 

@@ -6,8 +6,8 @@
 #include "platform/core/World.h"
 #include "platform/services/AdMediation.h"
 #include "platform/ui/Button.h"
-#include "services/ads/InterstitialPacing.h"
-#include "services/analytics/MyRemoteConfig.h"
+#include "game/ads/InterstitialPacing.h"
+#include "game/analytics/MyRemoteConfig.h"
 
 namespace catpack {
 namespace {

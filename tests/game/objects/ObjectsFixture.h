@@ -6,7 +6,6 @@
 #include <string_view>
 #include <vector>
 
-#include "game/GameHarness.h"
 #include "game/audio/SFXManager.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerManager.h"
@@ -19,6 +18,7 @@
 #include "platform/physics/CircleCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Text.h"
+#include "runner/GameHarness.h"
 
 namespace catpack {
 

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <utility>
 
+#include "runner/DistanceDistribution.h"
+
 namespace catpack {
 namespace {
 
@@ -64,6 +66,13 @@ void AutoplayTable::Write(std::ostream& out, bool partCheck) const {
                 seconds / n);
   if (partCheck) out << Format("  %d of %zu passed", passed, rows.size());
   out << '\n';
+  if (!partCheck) out << Distribution().Line() << '\n';
+}
+
+DistanceDistribution AutoplayTable::Distribution() const {
+  std::vector<float> distances;
+  for (const auto& row : rows) distances.push_back(row.result.distance);
+  return DistanceDistribution::Of(std::move(distances));
 }
 
 }  // namespace catpack

@@ -70,9 +70,9 @@ void AutoplayTable::Write(std::ostream& out, bool partCheck) const {
 }
 
 DistanceDistribution AutoplayTable::Distribution() const {
-  std::vector<float> distances;
-  for (const auto& row : rows) distances.push_back(row.result.distance);
-  return DistanceDistribution::Of(std::move(distances));
+  std::vector<DistanceDistribution::Run> runs;
+  for (const auto& row : rows) runs.push_back({row.result.distance, !row.result.timedOut});
+  return DistanceDistribution::Of(runs);
 }
 
 }  // namespace catpack

@@ -18,18 +18,26 @@ float Percentile(const std::vector<float>& sorted, float share) {
 
 }  // namespace
 
-DistanceDistribution DistanceDistribution::Of(std::vector<float> distances) {
+DistanceDistribution DistanceDistribution::Of(const std::vector<Run>& runs) {
   DistanceDistribution d;
-  d.runs = int(distances.size());
-  if (distances.empty()) return d;
+  d.runs = int(runs.size());
+  if (runs.empty()) return d;
+  std::vector<float> distances;
+  std::map<int, int> ends;
+  for (const Run& run : runs) {
+    distances.push_back(run.distance);
+    if (run.ended)
+      ++ends[int(std::floor(run.distance / kBand))];
+    else
+      ++d.unfinished;
+  }
   std::sort(distances.begin(), distances.end());
   d.median = Percentile(distances, 0.5f);
   d.p10 = Percentile(distances, 0.1f);
   d.p25 = Percentile(distances, 0.25f);
   d.p75 = Percentile(distances, 0.75f);
   d.p90 = Percentile(distances, 0.9f);
-  std::map<int, int> ends;
-  for (float distance : distances) ++ends[int(std::floor(distance / kBand))];
+  if (ends.empty()) return d;
   const auto worst =
       std::max_element(ends.begin(), ends.end(), [](auto& a, auto& b) { return a.second < b.second; });
   d.worstBandFrom = float(worst->first) * kBand;
@@ -43,7 +51,9 @@ std::string DistanceDistribution::Line() const {
                 "distance: median %.0f m, p10 %.0f m, p25 %.0f m, p75 %.0f m, p90 %.0f m; most runs end at "
                 "%.0f-%.0f m (%.0f %% of %d runs)",
                 median, p10, p25, p75, p90, worstBandFrom, worstBandFrom + kBand, worstBandShare * 100, runs);
-  return line;
+  std::string text = line;
+  if (unfinished > 0) text += "; " + std::to_string(unfinished) + " still going when the time was up";
+  return text;
 }
 
 }  // namespace catpack

@@ -9,7 +9,8 @@ namespace {
 
 TEST(DistanceDistribution, MedianPercentilesAndTheBandWhereMostRunsEnd) {
   // Ten runs, four of them ending between 500 and 600 m.
-  const auto d = DistanceDistribution::Of({120, 510, 3000, 590, 555, 520, 900, 1500, 2500, 4000});
+  const auto d =
+      DistanceDistribution::Of({{120}, {510}, {3000}, {590}, {555}, {520}, {900}, {1500}, {2500}, {4000}});
   EXPECT_EQ(d.runs, 10);
   EXPECT_FLOAT_EQ(d.median, (590 + 900) / 2.0f);
   EXPECT_FLOAT_EQ(d.p10, 120 + (510 - 120) * 0.9f);
@@ -22,8 +23,18 @@ TEST(DistanceDistribution, MedianPercentilesAndTheBandWhereMostRunsEnd) {
       "(40 % of 10 runs)");
 }
 
+// Runs still going when the time was up all stop near the same distance; that is no wall.
+TEST(DistanceDistribution, RunsCutShortByTheTimeEndInNoBand) {
+  const auto d = DistanceDistribution::Of({{9010, false}, {9020, false}, {9030, false}, {450}});
+  EXPECT_FLOAT_EQ(d.worstBandFrom, 400);
+  EXPECT_FLOAT_EQ(d.worstBandShare, 0.25f);
+  EXPECT_EQ(d.unfinished, 3);
+  EXPECT_FLOAT_EQ(d.median, 9015);
+  EXPECT_NE(d.Line().find("; 3 still going when the time was up"), std::string::npos) << d.Line();
+}
+
 TEST(DistanceDistribution, OneRunAndNone) {
-  const auto one = DistanceDistribution::Of({777});
+  const auto one = DistanceDistribution::Of({{777}});
   EXPECT_FLOAT_EQ(one.median, 777);
   EXPECT_FLOAT_EQ(one.p10, 777);
   EXPECT_FLOAT_EQ(one.worstBandFrom, 700);

@@ -47,11 +47,14 @@ DistanceDistribution DistanceDistribution::Of(const std::vector<Run>& runs) {
 
 std::string DistanceDistribution::Line() const {
   char line[256];
-  std::snprintf(line, sizeof line,
-                "distance: median %.0f m, p10 %.0f m, p25 %.0f m, p75 %.0f m, p90 %.0f m; most runs end at "
-                "%.0f-%.0f m (%.0f %% of %d runs)",
-                median, p10, p25, p75, p90, worstBandFrom, worstBandFrom + kBand, worstBandShare * 100, runs);
+  std::snprintf(line, sizeof line, "distance: median %.0f m, p10 %.0f m, p25 %.0f m, p75 %.0f m, p90 %.0f m",
+                median, p10, p25, p75, p90);
   std::string text = line;
+  if (unfinished < runs) {
+    std::snprintf(line, sizeof line, "; most runs end at %.0f-%.0f m (%.0f %% of %d runs)", worstBandFrom,
+                  worstBandFrom + kBand, worstBandShare * 100, runs);
+    text += line;
+  }
   if (unfinished > 0) text += "; " + std::to_string(unfinished) + " still going when the time was up";
   return text;
 }

@@ -40,6 +40,9 @@ TEST(DistanceDistribution, OneRunAndNone) {
   EXPECT_FLOAT_EQ(one.worstBandFrom, 700);
   EXPECT_FLOAT_EQ(one.worstBandShare, 1);
   EXPECT_EQ(DistanceDistribution::Of({}).runs, 0);
+  EXPECT_EQ(DistanceDistribution::Of({{9000, false}}).Line(),
+            "distance: median 9000 m, p10 9000 m, p25 9000 m, p75 9000 m, p90 9000 m; 1 still going when the "
+            "time was up");
 }
 
 }  // namespace

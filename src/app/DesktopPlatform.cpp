@@ -4,11 +4,11 @@
 
 #include "app/SoundSynth.h"
 #include "platform/core/Log.h"
-#include "platform/headless/PlatformWiring.h"
 #include "platform/net/ScriptedConnectivityProbe.h"
 #include "platform/net/TcpConnectivityProbe.h"
 #include "platform/storage/DataDirectory.h"
 #include "platform/storage/DeviceId.h"
+#include "platform/wiring/PlatformWiring.h"
 
 namespace cp {
 namespace {
@@ -30,11 +30,12 @@ RemoteConfigSettings RemoteSettings(const ServiceConfig& config, const std::file
 }
 
 // With no host to connect to, every service is a local test one: the network they stand for is reachable.
-std::unique_ptr<ConnectivityProbe> ProbeFor(const ConnectivitySettings& settings) {
+std::unique_ptr<ConnectivityProbe> ProbeFor(ContinuationQueue& mainThread,
+                                            const ConnectivitySettings& settings) {
   if (settings.host.empty())
-    return std::make_unique<ScriptedConnectivityProbe>(ConnectivityProbe::kReachable);
+    return std::make_unique<ScriptedConnectivityProbe>(mainThread, ConnectivityProbe::kReachable);
   return std::make_unique<TcpConnectivityProbe>(
-      TcpConnectivityProbe::Config{settings.host, settings.port, settings.timeout});
+      mainThread, TcpConnectivityProbe::Config{settings.host, settings.port, settings.timeout});
 }
 
 }  // namespace
@@ -43,24 +44,21 @@ DesktopPlatform::DesktopPlatform(World& world, const DesktopOptions& options)
     : world(world),
       dataDir(UsableDataDir(options.dataDir)),
       config(ServiceConfig::Load(options.assetRoot / "config" / "services.json")),
-      deviceId(DeviceId::LoadOrCreate(dataDir)),
+      device{DeviceId::LoadOrCreate(dataDir)},
       settings(dataDir / FileStoredSettings::kFileName),
-      probe(ProbeFor(config.connectivity)),
+      ownedProbe(ProbeFor(world.Continuations(), config.connectivity)),
+      probe(*ownedProbe),
       ads(config.testAds),
-      database(std::make_shared<ServiceDatabase>(dataDir)),
+      database(std::make_shared<ServiceDatabase>(world.Continuations(), dataDir)),
       analytics(database),
       attribution(database),
-      remoteConfig(RemoteSettings(config, options.assetRoot)) {
+      remoteConfig(world.Continuations(), RemoteSettings(config, options.assetRoot)) {
   SoundSynth::AddAll(mixer);
   SdlAudioBackend::Describe(mixer, clips);
   if (options.openAudio) {
     std::string error;
     if (!mixer.OpenDevice(&error)) Log::Error(error + " (playing without sound)");
   }
-  WirePlatform(world, {inputSystem, input, physics, audio, clips, ui, animation, tweens, settings, haptics,
-                       *probe, ads, ads, analytics, attribution, remoteConfig});
-  world.Provide(config);
-
   ads.SetPauseHook([this](bool paused) {
     appPaused = paused;
     this->world.SetAppPaused(paused);
@@ -70,6 +68,10 @@ DesktopPlatform::DesktopPlatform(World& world, const DesktopOptions& options)
 
 DesktopPlatform::~DesktopPlatform() {
   mixer.CloseDevice();
+}
+
+PlatformParts DesktopPlatform::Parts() {
+  return PartsOf(*this, inputSystem);
 }
 
 bool DesktopPlatform::Step(float realSeconds) {

@@ -20,9 +20,11 @@
 #include "platform/services/SqliteAnalytics.h"
 #include "platform/services/SqliteAttribution.h"
 #include "platform/services/TestAdsMediation.h"
+#include "platform/storage/DeviceIdentifier.h"
 #include "platform/storage/FileStoredSettings.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/UiSystem.h"
+#include "platform/wiring/PlatformWiring.h"
 
 namespace cp {
 
@@ -37,9 +39,7 @@ struct DesktopOptions {
 // attribution in the data directory, the local test-ads service and remote configuration from the shipped
 // config, and the connectivity probe: a TCP connect to the configured host, or, with none (the shipped
 // default), the local test network, which is always there so a ready video can be watched. Construct it after
-// the world and before any scene is built; destroy the world's objects before it.
-//
-// Services are provided under the same interface types as the headless platform's, plus ServiceConfig.
+// the world; give its Parts() to the world before any scene is built; destroy the world's objects before it.
 // Throws std::runtime_error (or ServiceError) naming what could not be set up.
 class DesktopPlatform {
  public:
@@ -51,11 +51,12 @@ class DesktopPlatform {
   // One frame of real time. While a full-screen ad shows no game frame runs. Returns whether one ran.
   bool Step(float realSeconds);
   bool AppPaused() const { return appPaused; }
+  PlatformParts Parts();
 
   World& world;
   std::filesystem::path dataDir;
   ServiceConfig config;
-  std::string deviceId;
+  DeviceIdentifier device;
   Input input;
   InputSystem inputSystem{input};
   PhysicsWorld physics{world};
@@ -68,7 +69,8 @@ class DesktopPlatform {
   Tweens tweens;
   FileStoredSettings settings;
   SdlHaptics haptics;
-  std::unique_ptr<ConnectivityProbe> probe;
+  std::unique_ptr<ConnectivityProbe> ownedProbe;  // the kind the config asks for
+  ConnectivityProbe& probe;
   TestAdsMediation ads;
   std::shared_ptr<ServiceDatabase> database;
   SqliteAnalytics analytics;

@@ -27,6 +27,13 @@ class GameSettings : public cp::Component {
  public:
   static void Describe(cp::Fields& fields);
 
+  // The distance ramp: once the whole distance is above `above`, the speed rises up to `maxSpeed`.
+  struct SpeedStep {
+    float above;
+    float maxSpeed;
+  };
+  static constexpr SpeedStep kSpeedSteps[] = {{500, 15}, {1000, 16.5f}, {1500, 18}};
+
   // Scene references and state, in declaration order.
   cp::Button* reviveBtn = nullptr;
   cp::Object* revivePanel = nullptr;

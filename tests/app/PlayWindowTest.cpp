@@ -88,8 +88,10 @@ struct Box {
   int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;  // inclusive
   bool Empty() const { return right < left; }
   void Add(int x, int y) {
-    left = std::min(left, x), right = std::max(right, x);
-    top = std::min(top, y), bottom = std::max(bottom, y);
+    left = std::min(left, x);
+    right = std::max(right, x);
+    top = std::min(top, y);
+    bottom = std::max(bottom, y);
   }
 };
 
@@ -204,8 +206,8 @@ void ExpectNoDarkRows(const Picture& p, const std::string& name) {
     int dark = 0, first = -1;
     for (int y = 1; y < 355; ++y) {
       double here = Luma(p.At(x, y));
-      if (here < Luma(p.At(x, y - 1)) - 6 && here < Luma(p.At(x, y + 1)) - 6)
-        dark++, first = first < 0 ? y : first;
+      if (here >= Luma(p.At(x, y - 1)) - 6 || here >= Luma(p.At(x, y + 1)) - 6) continue;
+      if (dark++ == 0) first = y;
     }
     EXPECT_EQ(dark, 0) << name << ": rows darker than both neighbours in column " << x << ", the first at y "
                        << first;

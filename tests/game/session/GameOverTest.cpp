@@ -1,4 +1,4 @@
-#include "FlowFixture.h"
+#include "game/session/FlowFixture.h"
 #include "game/ui/GameOverScore.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TextTable.h"
@@ -118,8 +118,9 @@ TEST_F(GameOverTest, PanelShowsTheDistanceTheBestAndANewBest) {
     EXPECT_EQ(Active("NewBestMark"), c.newBest);
     EXPECT_EQ(game->Get<GameOverScore>("GameoverPanel")->isNewBest, c.newBest);
     // In the language the harness plays (Chinese unless told otherwise).
-    if (c.newBest)
+    if (c.newBest) {
       EXPECT_EQ(game->Get<cp::Text>("NewBestMark")->text, cp::TextTable::In(game->world, "New best!"));
+    }
   }
 }
 

@@ -79,6 +79,10 @@ class World {
   void Invoke(Object& owner, std::function<void()> call, float gameSeconds);
   int RoutineCount() const;
 
+  // Changes whenever an object gets another parent or a new component, so that systems can keep what they
+  // derive from the hierarchy (a collider's body) until it changes.
+  std::uint64_t HierarchyVersion() const { return hierarchyVersion; }
+
   // Platform subsystems, called at their places in the frame.
   void AddSystem(EngineSystem& system) { systems.push_back(&system); }
 
@@ -152,6 +156,8 @@ class World {
   int sceneIndex = -1;
   int pendingScene = -1;
   long nextCreationOrder = 0;
+  std::uint64_t nextTransformStamp = 1;  // for Object's derived transforms
+  std::uint64_t hierarchyVersion = 0;
   double physicsTime = 0;
   bool listsDirty = false;
 };

@@ -275,8 +275,16 @@ TEST_F(TriggerTest, OverlapCircleHonoursLayerMaskAndTriggerChoice) {
   EXPECT_EQ(names(LayerBit(5), true), Log{});
   EXPECT_EQ(physics.OverlapCircle({0, 0.1f}, 0.2f, LayerBit(7)), water.Get<Collider>());
 
+  // The yes-or-no query answers what the full one finds.
+  for (std::uint32_t mask : {LayerBit(5), LayerBit(6), LayerBit(7), LayerBit(6) | LayerBit(7)})
+    for (bool triggers : {false, true})
+      EXPECT_EQ(physics.OverlapsCircle({0, 0.1f}, 0.2f, mask, triggers), !names(mask, triggers).empty())
+          << "mask " << mask << ", triggers " << triggers;
+  EXPECT_FALSE(physics.OverlapsCircle({3, 2}, 0.2f, ~0u)) << "near a collider but not on it";
+
   ground.Get<Collider>()->SetEnabled(false);
   EXPECT_EQ(names(LayerBit(6), true), Log{}) << "a switched-off collider is not found";
+  EXPECT_FALSE(physics.OverlapsCircle({0, 0.1f}, 0.2f, LayerBit(6)));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -255,6 +256,36 @@ TEST(TransformTest, WorldPositionThroughScaledRotatedParent) {
   child.Translate({1, 0, 0});
   EXPECT_NEAR(child.Position().y, 1, 1e-5) << "own axes are rotated by 90 degrees";
   EXPECT_EQ(parent.Child("Child"), &child);
+}
+
+// World values are kept between questions; every change along the chain must show in the next answer.
+TEST(TransformTest, WorldValuesFollowEveryChangeAlongTheChain) {
+  World world;
+  Object& top = world.NewObject("Top");
+  Object& middle = world.NewObject("Middle", &top);
+  Object& leaf = world.NewObject("Leaf", &middle);
+  leaf.localPosition = {1, 0, 0};
+  EXPECT_EQ(leaf.Position(), Vec3(1, 0, 0));
+
+  top.localPosition.x = 5;
+  EXPECT_EQ(leaf.Position(), Vec3(6, 0, 0)) << "a grandparent's move";
+  middle.localScale = {2, 2, 1};
+  EXPECT_EQ(leaf.Position(), Vec3(7, 0, 0)) << "a parent's scale";
+  EXPECT_EQ(leaf.LossyScale(), Vec3(2, 2, 1));
+  top.localRotation = 90;
+  EXPECT_NEAR(leaf.Position().x, 5, 1e-5) << "a grandparent's turn";
+  EXPECT_NEAR(leaf.Position().y, 2, 1e-5);
+  EXPECT_EQ(leaf.Rotation(), 90);
+
+  Object& other = world.NewObject("Other");
+  other.localPosition = {-3, 0, 0};
+  leaf.SetParent(&other, false);
+  EXPECT_EQ(leaf.Position(), Vec3(-2, 0, 0)) << "a new parent";
+  EXPECT_EQ(leaf.Rotation(), 0);
+  leaf.SetParent(nullptr, false);
+  EXPECT_EQ(leaf.Position(), Vec3(1, 0, 0)) << "no parent";
+  leaf.localPosition.z = -0.0f;
+  EXPECT_TRUE(std::signbit(leaf.Position().z)) << "even the sign of a zero";
 }
 
 TEST(RandomTest, RangesAndDeterminism) {

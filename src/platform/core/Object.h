@@ -126,6 +126,7 @@ class Object {
   bool destroying = false;
   bool survivesLoads = false;
   long creationOrder = 0;
+  int scheduledCount = 0;  // routines, delayed calls and destroys the world holds for this object
 };
 
 template <class T>

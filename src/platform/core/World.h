@@ -107,6 +107,7 @@ class World {
 
  private:
   friend class Object;
+  // A routine, delayed call or delayed destroy, in a slot of `scheduled` that is reused once it is swept.
   struct Scheduled {
     enum class Kind { Routine, Call, Destroy };
     Kind kind;
@@ -115,6 +116,15 @@ class World {
     std::function<void()> call;
     Wait wait;
     bool cancelled = false;
+    bool used = false;         // the slot holds an entry
+    std::uint64_t order = 0;   // start order: due entries run in it
+    std::uint64_t ticket = 0;  // of the entry's current wait; queued tickets of earlier waits are stale
+  };
+  // A wait in one of the queues: the slot's entry, when its ticket is still the slot's.
+  struct Queued {
+    double until;
+    std::uint64_t order, ticket;
+    int slot;
   };
 
   static std::size_t NextServiceId();
@@ -138,7 +148,13 @@ class World {
   void CancelOwnedBy(const Object& object, bool includingCalls);
   void ResolveWait(Wait& wait) const;
   bool WaitOver(const Wait& wait) const;
-  void Resume(std::size_t index);
+  int Schedule(Scheduled entry);
+  void Enqueue(int slot);
+  static bool EndsLater(const Queued& a, const Queued& b);
+  void TakeDue(std::vector<Queued>& timers, double now);
+  bool Current(const Queued& queued) const;
+  void Cancel(Scheduled& entry);
+  void Resume(int slot);
   void SweepScheduled();
   void DestroyNow(Object& object);
   void CollectTree(Object& object, std::vector<Object*>& out);
@@ -148,7 +164,15 @@ class World {
   std::vector<Component*> frameList;
   std::vector<Component*> physicsList;
   std::vector<Component*> pauseList;
-  std::vector<Scheduled> scheduled;  // start order
+  // Waits are queued by when they end, so a frame looks only at those that are due: frame waits (and
+  // entries to look at again) in a list, game and real time waits in a min-heap each.
+  std::vector<Scheduled> scheduled;
+  std::vector<int> freeScheduled;
+  std::vector<int> cancelledScheduled;  // to sweep
+  std::vector<Queued> everyFrame, gameTimers, realTimers;
+  std::vector<Queued> due;  // this frame's, reused
+  std::uint64_t nextOrder = 0, nextTicket = 0;
+  int liveScheduled = 0;
   std::vector<Object*> destroyQueue;
   std::vector<EngineSystem*> systems;
   std::vector<void*> services;

@@ -132,6 +132,29 @@ TEST_F(WorldTest, GameTimeWaitsStandStillAtTimeScaleZeroWhileRealTimeWaitsFinish
   EXPECT_EQ(game.resumed, 1) << "30 frames of 1/60 s make 0.5 s of game time";
 }
 
+// Waits are kept by when they end, but what is due in one frame runs in the order it was started.
+TEST_F(WorldTest, WhatIsDueInOneFrameRunsInStartOrderWhicheverWaitEndsFirst) {
+  Object& object = world.NewObject("Waiter");
+  std::vector<std::string> ran;
+  auto note = [&](std::string what, WaitAwaiter wait) -> Routine {
+    co_await wait;
+    ran.push_back(what);
+  };
+  object.StartRoutine(note("game 0.3", WaitGameSeconds(0.3f)));
+  object.GetWorld().Invoke(
+      object, [&] { ran.push_back("call 0.2"); }, 0.2f);
+  object.StartRoutine(note("real 0.1", WaitRealSeconds(0.1f)));
+  object.StartRoutine(note("frame", NextFrame()));
+  object.StartRoutine(note("game 0.05", WaitGameSeconds(0.05f)));
+  object.StartRoutine(note("game 5", WaitGameSeconds(5)));
+  world.Frame(0.31f);
+  EXPECT_EQ(ran, (std::vector<std::string>{"game 0.3", "call 0.2", "real 0.1", "frame", "game 0.05"}));
+  EXPECT_EQ(world.RoutineCount(), 1) << "the 5 s wait goes on";
+  world.Destroy(object);
+  Frames(1);
+  EXPECT_EQ(world.RoutineCount(), 0) << "and ends with its object";
+}
+
 TEST_F(WorldTest, RoutineEndsWithTheObjectThatStartedItNotTheOneWhoseCodeItRuns) {
   Object& a = world.NewObject("A");
   Object& b = world.NewObject("B");

@@ -125,12 +125,13 @@ std::vector<JumpPlanner::Cat> AutoplayBot::PackOf(const cp::World& world, const 
 }
 
 bool AutoplayBot::Continues(const JumpPlanner& planner, const JumpPlanner::Flight& flight) const {
-  const auto after = planner.Fly(flight.end, std::nullopt, kHorizon, 0);
+  const auto untouched = planner.FlyUntouched(flight.end, kHorizon, kMaxWait + 1);
+  const auto& after = untouched.Flown();
   if (after.firstLoss < 0) return true;
   const int survivors = int(flight.end.cats.size());
   for (int wait = 0; wait <= std::min(after.firstLoss, kMaxWait); wait += 3)
     for (int hold : {0, 4, 8, 14}) {
-      const auto next = planner.Fly(flight.end, JumpPlanner::Plan{wait, hold}, kFlight, kSettle);
+      const auto next = planner.Fly(untouched, JumpPlanner::Plan{wait, hold}, kFlight, kSettle);
       if (next.jumped && next.survivors == survivors) return true;
     }
   return false;
@@ -138,13 +139,14 @@ bool AutoplayBot::Continues(const JumpPlanner& planner, const JumpPlanner::Fligh
 
 std::optional<AutoplayBot::Choice> AutoplayBot::Choose(const JumpPlanner& planner,
                                                        const JumpPlanner::State& now) const {
-  const auto ahead = planner.Fly(now, std::nullopt, kHorizon, 0);
+  const auto untouched = planner.FlyUntouched(now, kHorizon, kMaxWait + 1);
+  const auto& ahead = untouched.Flown();
   if (ahead.firstLoss < 0) return std::nullopt;
   std::vector<Choice> choices;
   for (int wait = 0; wait <= std::min(ahead.firstLoss, kMaxWait); wait += wait < 2 ? 1 : 2)
     for (int hold : kHolds) {
       const JumpPlanner::Plan plan{wait, hold};
-      auto flight = planner.Fly(now, plan, kFlight, kSettle);
+      auto flight = planner.Fly(untouched, plan, kFlight, kSettle);
       if (flight.jumped) choices.push_back({plan, std::move(flight)});
     }
   if (choices.empty()) return std::nullopt;

@@ -86,31 +86,23 @@ void JumpPlanner::Gather(Track& track, float shift) const {
 }
 
 template <class Visit>
-void JumpPlanner::EachGroundNear(Track& track, float shift, Visit visit) const {
-  if (!track.near.gathered || std::fabs(track.cat.x + shift - track.near.at) > kNearTravel)
-    Gather(track, shift);
-  const auto& ground = view.Ground();
-  if (track.near.groundCount < 0) {
-    for (const WorldBox& box : ground)
-      if (!visit(box)) return;
-    return;
-  }
-  for (int k = 0; k < track.near.groundCount; ++k)
-    if (!visit(ground[std::size_t(track.near.ground[std::size_t(k)])])) return;
+void JumpPlanner::EachNear(Track& track, float shift, bool ground, Visit visit) const {
+  Near& near = track.near;
+  if (!near.gathered || std::fabs(track.cat.x + shift - near.at) > kNearTravel) Gather(track, shift);
+  const int count = ground ? near.groundCount : near.hazardCount;
+  const auto& numbers = ground ? near.ground : near.hazards;
+  for (int k = 0; k < count; ++k)
+    if (!visit(std::size_t(numbers[std::size_t(k)]))) return;
+  if (count >= 0) return;
+  const auto& hazards = view.Hazards();
+  const std::size_t all = ground ? view.Ground().size() : hazards.size();
+  for (std::size_t i = 0; i < all; ++i)
+    if ((ground || !hazards[i].charges) && !visit(i)) return;
 }
 
 template <class Visit>
-void JumpPlanner::EachStillHazardNear(Track& track, float shift, Visit visit) const {
-  if (!track.near.gathered || std::fabs(track.cat.x + shift - track.near.at) > kNearTravel)
-    Gather(track, shift);
-  const auto& hazards = view.Hazards();
-  if (track.near.hazardCount < 0) {
-    for (std::size_t i = 0; i < hazards.size(); ++i)
-      if (!hazards[i].charges && !visit(i)) return;
-    return;
-  }
-  for (int k = 0; k < track.near.hazardCount; ++k)
-    if (!visit(std::size_t(track.near.hazards[std::size_t(k)]))) return;
+void JumpPlanner::EachGroundNear(Track& track, float shift, Visit visit) const {
+  EachNear(track, shift, true, [&](std::size_t i) { return visit(view.Ground()[i]); });
 }
 
 WorldBox JumpPlanner::BoxOf(const Track& track, float shift) const {
@@ -159,7 +151,7 @@ float JumpPlanner::Clearance(Track& track, float shift, const WorldBox& box,
     clearance = std::min(clearance, Gap(box, HazardBox(i, drift)));
     return true;
   };
-  EachStillHazardNear(track, shift, hazard);
+  EachNear(track, shift, false, hazard);
   for (std::size_t i = 0; i < view.Hazards().size(); ++i)
     if (view.Hazards()[i].charges) hazard(i);
   EachGroundNear(track, shift, [&](const WorldBox& ground) {
@@ -194,7 +186,7 @@ bool JumpPlanner::Step(Track& track, float shift, const std::vector<float>& drif
     hit = Overlap(box, HazardBox(i, drift));
     return !hit;
   };
-  EachStillHazardNear(track, shift, hazard);
+  EachNear(track, shift, false, hazard);
   for (std::size_t i = 0; i < view.Hazards().size() && !hit; ++i)
     if (view.Hazards()[i].charges) hazard(i);
   if (hit) return false;

@@ -85,12 +85,13 @@ class JumpPlanner {
   struct Near;
   // One physics step of a cat at course shift `shift`; false when it is lost.
   bool Step(Track& cat, float shift, const std::vector<float>& drift) const;
-  // Calls `visit` with each ground box, or each hazard that stays in place, near the cat (in list order)
-  // until it returns false.
+  // Calls `visit` with the number of each ground box (`ground`), or of each hazard that stays in place, near
+  // the cat, ascending, until it returns false.
+  template <class Visit>
+  void EachNear(Track& cat, float shift, bool ground, Visit visit) const;
+  // The same with the ground boxes themselves.
   template <class Visit>
   void EachGroundNear(Track& cat, float shift, Visit visit) const;
-  template <class Visit>
-  void EachStillHazardNear(Track& cat, float shift, Visit visit) const;
   void Gather(Track& cat, float shift) const;
   Run Begin(const State& from) const;
   // Flies frame `run.f` and moves on; false when the flight ends there.

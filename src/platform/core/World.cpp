@@ -55,12 +55,36 @@ void World::CollectTree(Object& object, std::vector<Object*>& out) {
   for (auto* child : object.children) CollectTree(*child, out);
 }
 
+// A buffer for one tree from those kept for reuse, one per nesting level: creation may adopt more objects.
+class World::TreeBuffer {
+ public:
+  explicit TreeBuffer(World& world) : world(world) {
+    if (world.treeDepth == world.trees.size()) world.trees.emplace_back();
+    objects = &world.trees[world.treeDepth++];
+    objects->clear();
+  }
+  ~TreeBuffer() { --world.treeDepth; }
+  TreeBuffer(const TreeBuffer&) = delete;
+  TreeBuffer& operator=(const TreeBuffer&) = delete;
+  std::vector<Object*>& Objects() { return *objects; }
+
+ private:
+  World& world;
+  std::vector<Object*>* objects;
+};
+
 void World::Adopt(Object& root) {
-  Adopt(std::vector<Object*>{&root});
+  Object* const roots[] = {&root};
+  Adopt(roots);
 }
 
 void World::Adopt(const std::vector<Object*>& roots) {
-  std::vector<Object*> tree;
+  Adopt(std::span<Object* const>(roots));
+}
+
+void World::Adopt(std::span<Object* const> roots) {
+  TreeBuffer buffer(*this);
+  std::vector<Object*>& tree = buffer.Objects();
   for (auto* root : roots) CollectTree(*root, tree);
   // Every object is findable before any creation runs, so creation may look up later objects by name.
   for (auto* object : tree) {
@@ -389,7 +413,8 @@ void World::ApplyDestroys() {
 
 void World::DestroyNow(Object& root) {
   if (!root.lifetime->alive) return;
-  std::vector<Object*> tree;
+  TreeBuffer buffer(*this);
+  std::vector<Object*>& tree = buffer.Objects();
   CollectTree(root, tree);
   if (root.parent) std::erase(root.parent->children, &root);
   root.parent = nullptr;

@@ -1,7 +1,9 @@
 #pragma once
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -158,6 +160,8 @@ class World {
   void SweepScheduled();
   void DestroyNow(Object& object);
   void CollectTree(Object& object, std::vector<Object*>& out);
+  void Adopt(std::span<Object* const> roots);
+  class TreeBuffer;
 
   std::vector<std::unique_ptr<Object>> objects;  // creation order
   std::vector<Component*> firstFrameQueue;
@@ -174,6 +178,8 @@ class World {
   std::uint64_t nextOrder = 0, nextTicket = 0;
   int liveScheduled = 0;
   std::vector<Object*> destroyQueue;
+  std::deque<std::vector<Object*>> trees;  // CollectTree's buffers, by nesting level (a deque keeps them put)
+  std::size_t treeDepth = 0;
   std::vector<EngineSystem*> systems;
   std::vector<void*> services;
   SceneBuilder sceneBuilder;

@@ -153,17 +153,20 @@ void TriggerContacts::Remove(std::vector<ColliderSlot>& slots, int slot, bool no
     for (std::vector<Span>* spans : {&all, &narrow, &wide})
       std::erase_if(*spans, [&](const Span& span) { return span.slot == slot; });
   }
+  // The buffer kept from the last removal (a removal from one of the callbacks below takes a new one).
   std::vector<Pair> gone;
+  gone.swap(removed);
+  gone.clear();
   std::erase_if(previous, [&](const Pair& pair) {
     const bool involved = pair.low == slot || pair.high == slot;
     if (involved) gone.push_back(pair);
     return involved;
   });
-  if (!notify) return;
   for (const Pair& pair : gone) {
     const int survivor = pair.low == slot ? pair.high : pair.low;
-    if (ColliderLive(*slots[survivor].collider)) DeliverToSide(slots, survivor, slot, false);
+    if (notify && ColliderLive(*slots[survivor].collider)) DeliverToSide(slots, survivor, slot, false);
   }
+  removed.swap(gone);
 }
 
 void TriggerContacts::Overlapping(const std::vector<ColliderSlot>& slots, const b2Shape& shape,

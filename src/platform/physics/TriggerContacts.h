@@ -64,7 +64,7 @@ class TriggerContacts {
   std::vector<char> inList;              // per slot, while the list is brought up to date
   std::vector<Span> all, narrow, wide;   // by left edge
   std::vector<Span> open, openTriggers;  // the sweep's boxes whose right edge it has not passed yet
-  std::vector<Pair> previous, current, ended, begun;
+  std::vector<Pair> previous, current, ended, begun, removed;
 };
 
 template <class Visit>

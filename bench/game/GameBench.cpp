@@ -17,6 +17,8 @@
 #include "runner/AutoplayRun.h"
 #include "runner/GameHarness.h"
 #include "support/CountingNew.h"
+#include "support/Goal.h"
+#include "support/SteadyFrames.h"
 
 using counting::allocations;
 
@@ -134,6 +136,7 @@ void BM_StressFrame(benchmark::State& state) {
   CountLoad(state, run, "at_end");
   state.counters["allocs_per_frame"] = double(allocations.load() - before) / double(frames);
   state.counters["budget_%"] = ms / double(frames) / kFrameBudgetMs * 100;
+  goal::Set("stress-frame", ms / double(frames) / kFrameBudgetMs * 100, 1, "% of a 60 Hz frame");
   cp::Log::RemoveSink(quiet);
 }
 BENCHMARK(BM_StressFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
@@ -143,21 +146,15 @@ BENCHMARK(BM_StressFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 void BM_SteadyFrameAllocations(benchmark::State& state) {
   const int quiet = cp::Log::AddSink([](cp::LogLevel, std::string_view) {});
   StressRun run;
-  const auto& objects = run.harness.world.Objects();
-  long frames = 0, counted = 0, allocated = 0;
+  counting::SteadyFrames steady(allocations);
   for (auto _ : state) {
-    const std::size_t count = objects.size();
-    const cp::Object* newest = objects.back().get();
-    const long before = allocations.load();
+    steady.Before(run.harness.world);
     run.Frame();
-    if (objects.size() == count && objects.back().get() == newest) {
-      allocated += allocations.load() - before;
-      ++counted;
-    }
-    ++frames;
+    steady.After(run.harness.world);
   }
-  state.counters["allocs_per_steady_frame"] = counted ? double(allocated) / double(counted) : 0;
-  state.counters["steady_frames"] = double(counted);
+  state.counters["allocs_per_steady_frame"] =
+      steady.frames ? double(steady.allocated) / double(steady.frames) : 0;
+  state.counters["steady_frames"] = double(steady.frames);
   cp::Log::RemoveSink(quiet);
 }
 BENCHMARK(BM_SteadyFrameAllocations)->Unit(benchmark::kMicrosecond)->Iterations(3000);
@@ -180,6 +177,8 @@ void BM_HeadlessAutoplayFiveMinutes(benchmark::State& state) {
     state.counters["games"] = result.games;
   }
   state.counters["x_real_time"] = simulated / wall;
+  if (state.range(0))
+    goal::Set("autoplay-perfect-speed", simulated / wall, 1000, "x real time", goal::Better::Higher);
   cp::Log::RemoveSink(quiet);
 }
 BENCHMARK(BM_HeadlessAutoplayFiveMinutes)
@@ -189,7 +188,30 @@ BENCHMARK(BM_HeadlessAutoplayFiveMinutes)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(2);
 
+// Real play: ten minutes of the planning bot (taps, holds, coins, fish, containers, losses, the panels and
+// play again), counting what the steady frames take from the heap after a minute of warm-up.
+void BM_RealPlaySteadyAllocations(benchmark::State& state) {
+  const int quiet = cp::Log::AddSink([](cp::LogLevel, std::string_view) {});
+  counting::SteadyFrames steady(allocations, 60 * 60);
+  for (auto _ : state) {
+    AutoplayRun::Options options;
+    options.seed = 3;
+    options.maxSeconds = 600;
+    options.untilTimeUp = true;
+    options.beforeFrame = [&](const cp::World& world) { steady.Before(world); };
+    options.afterFrame = [&](const cp::World& world) { steady.After(world); };
+    AutoplayRun(options).Play();
+  }
+  const double perFrame = steady.frames ? double(steady.allocated) / double(steady.frames) : 0;
+  state.counters["allocs_per_steady_frame"] = perFrame;
+  state.counters["allocating_steady_frames"] = double(steady.allocating);
+  state.counters["steady_frames"] = double(steady.frames);
+  goal::Set("steady-allocations-real-play", perFrame, 0, "allocations a steady frame");
+  cp::Log::RemoveSink(quiet);
+}
+BENCHMARK(BM_RealPlaySteadyAllocations)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 }  // namespace
 }  // namespace catpack
 
-BENCHMARK_MAIN();
+CATPACK_BENCH_MAIN()

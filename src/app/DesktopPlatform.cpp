@@ -42,10 +42,7 @@ DesktopPlatform::DesktopPlatform(World& world, const DesktopOptions& options)
       remoteConfig(RemoteSettings(config, options.assetRoot)) {
   SoundSynth::AddAll(mixer);
   SdlAudioBackend::Describe(mixer, clips);
-  if (options.openAudio) {
-    std::string error;
-    if (!mixer.OpenDevice(&error)) Log::Error(error + " (playing without sound)");
-  }
+  if (options.openAudio) OpenAudio();
   WirePlatform(world, {inputSystem, input, physics, audio, clips, ui, animation, tweens, settings, haptics,
                        probe, ads, ads, analytics, attribution, remoteConfig});
   world.Provide(config);
@@ -55,6 +52,11 @@ DesktopPlatform::DesktopPlatform(World& world, const DesktopOptions& options)
     this->world.SetAppPaused(paused);
     mixer.SetGlobalPause(paused);  // the game is frozen under a full-screen ad: so is its sound
   });
+}
+
+void DesktopPlatform::OpenAudio() {
+  std::string error;
+  if (!mixer.OpenDevice(&error)) Log::Error(error + " (playing without sound)");
 }
 
 DesktopPlatform::~DesktopPlatform() {

@@ -11,7 +11,7 @@
 namespace catpack {
 
 LiveSession::LiveSession(const std::filesystem::path& dataDir)
-    : platform(world, {dataDir, cp::Resources::Root()}),
+    : platform(world, {dataDir, cp::Resources::Root(), false}),
       content(cp::Resources::Root()),
       device{platform.deviceId} {
   cp::RegisterPlatformComponents();

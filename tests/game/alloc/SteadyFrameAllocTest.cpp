@@ -9,6 +9,7 @@
 #include "game/course/LevelGenerator.h"
 #include "game/player/PlayerManager.h"
 #include "platform/core/Template.h"
+#include "platform/ui/Image.h"
 #include "runner/AutoplayRun.h"
 #include "runner/GameHarness.h"
 #include "support/CountingNew.h"
@@ -95,6 +96,20 @@ TEST(SteadyFrameAllocTest, RealPlayFramesThatBuildNothingTakeNoHeapMemory) {
   EXPECT_LE(steady.allocating * 100, steady.frames)
       << steady.allocated << " allocations in " << steady.allocating << " of " << steady.frames
       << " steady frames";
+}
+
+// Panels set their icons every frame; setting the one shown must not copy the name (a long name would
+// take heap memory on every platform, a short one where strings keep only a few characters inline).
+TEST(SteadyFrameAllocTest, SettingTheSpriteAnImageShowsCopiesNothing) {
+  cp::World world;
+  auto& image = world.NewObject("Icon").Add<cp::Image>();
+  const std::string name = "Settings_sound_on_icon_with_a_long_name";
+  image.SetSprite(name);
+  const long before = allocations;
+  for (int i = 0; i < 10; ++i) image.SetSprite(name);
+  EXPECT_EQ(allocations - before, 0);
+  image.SetSprite("Settings_sound_off");
+  EXPECT_EQ(image.sprite, "Settings_sound_off");
 }
 
 }  // namespace

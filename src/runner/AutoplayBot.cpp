@@ -22,7 +22,7 @@ constexpr int kSettle = 6;            // frames every cat must run on after land
 constexpr int kReplan = 8;            // frames a chosen touch is kept before it is looked for afresh
 constexpr int kChecked = 4;           // best touches checked for what follows them
 constexpr float kMarginStep = 0.05f;  // margins closer than this count the same
-constexpr int kHolds[] = {0, 2, 4, 6, 8, 10, 12, 14};
+const std::vector<int> kHolds = {0, 2, 4, 6, 8, 10, 12, 14};
 
 PlayerManager* ManagerOf(const cp::World& world) {
   cp::Object* hub = world.Find("PlayerManager");
@@ -143,12 +143,11 @@ std::optional<AutoplayBot::Choice> AutoplayBot::Choose(const JumpPlanner& planne
   const auto& ahead = untouched.Flown();
   if (ahead.firstLoss < 0) return std::nullopt;
   std::vector<Choice> choices;
-  for (int wait = 0; wait <= std::min(ahead.firstLoss, kMaxWait); wait += wait < 2 ? 1 : 2)
-    for (int hold : kHolds) {
-      const JumpPlanner::Plan plan{wait, hold};
-      auto flight = planner.Fly(untouched, plan, kFlight, kSettle);
-      if (flight.jumped) choices.push_back({plan, std::move(flight)});
-    }
+  for (int wait = 0; wait <= std::min(ahead.firstLoss, kMaxWait); wait += wait < 2 ? 1 : 2) {
+    auto flights = planner.FlyHolds(untouched, wait, kHolds, kFlight, kSettle);
+    for (std::size_t i = 0; i < kHolds.size(); ++i)
+      if (flights[i].jumped) choices.push_back({JumpPlanner::Plan{wait, kHolds[i]}, std::move(flights[i])});
+  }
   if (choices.empty()) return std::nullopt;
   std::sort(choices.begin(), choices.end(),
             [](const Choice& a, const Choice& b) { return Rank(a.plan, a.flight) > Rank(b.plan, b.flight); });

@@ -325,4 +325,44 @@ JumpPlanner::Flight JumpPlanner::Fly(const Untouched& untouched, Plan plan, int 
   return Finish(run, shared.from);
 }
 
+std::vector<JumpPlanner::Flight> JumpPlanner::FlyHolds(const Untouched& untouched, int wait,
+                                                       const std::vector<int>& holds, int frames,
+                                                       int settle) const {
+  const Untouched::Frames& shared = *untouched.frames;
+  std::vector<Flight> flights(holds.size());
+  if (holds.empty()) return flights;
+  if (wait < 0 || std::size_t(wait) >= shared.starts.size()) {
+    for (std::size_t i = 0; i < holds.size(); ++i)
+      flights[i] = Fly(untouched, {wait, holds[i]}, frames, settle);
+    return flights;
+  }
+  // The touch renews from frame `wait` to `wait + Renewals(hold)`; every body is at least a frame behind it,
+  // so until frame `wait + Renewals(hold) + 1` starts, nothing tells a shorter hold from a longer one.
+  auto renewals = [&](int hold) { return std::min(hold + 1, model.maxStarts - 1); };
+  const std::size_t longest = holds.size() - 1;
+  std::vector<std::optional<Run>> forks(longest);
+  Run run = shared.starts[std::size_t(wait)];
+  const Plan plan{wait, holds[longest]};
+  for (bool going = true; going && run.f < frames;) {
+    for (std::size_t i = 0; i < longest; ++i)
+      if (run.f == wait + renewals(holds[i]) + 1 && run.flight.jumped) {
+        forks[i] = run;
+        forks[i]->planned.last = run.planned.first + renewals(holds[i]);
+      }
+    going = Advance(run, shared.from, plan, settle);
+  }
+  flights[longest] = Finish(run, shared.from);
+  for (std::size_t i = 0; i < longest; ++i) {
+    if (!forks[i]) {  // the longest flight ended before telling them apart
+      flights[i] = Fly(untouched, {wait, holds[i]}, frames, settle);
+      continue;
+    }
+    Run& fork = *forks[i];
+    while (fork.f < frames && Advance(fork, shared.from, Plan{wait, holds[i]}, settle)) {
+    }
+    flights[i] = Finish(fork, shared.from);
+  }
+  return flights;
+}
+
 }  // namespace catpack

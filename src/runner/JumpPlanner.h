@@ -78,6 +78,11 @@ class JumpPlanner {
   // The same as Fly(from, plan, ...) from the untouched flight's state, but the frames before the touch
   // are taken from it rather than flown again.
   Flight Fly(const Untouched& untouched, Plan plan, int frames, int settle) const;
+  // Fly(untouched, {wait, hold}, ...) for each of `holds` (ascending). A touch held longer flies exactly as
+  // a shorter one until the shorter one's last renewal has passed, so each shorter flight starts from the
+  // longest one's state at that frame.
+  std::vector<Flight> FlyHolds(const Untouched& untouched, int wait, const std::vector<int>& holds,
+                               int frames, int settle) const;
 
  private:
   struct Run;

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <new>
 #include <string>
 
@@ -164,21 +165,27 @@ BENCHMARK(BM_SteadyFrameAllocations)->Unit(benchmark::kMicrosecond)->Iterations(
 // shows what the game's own frames cost.
 void BM_HeadlessAutoplayFiveMinutes(benchmark::State& state) {
   const int quiet = cp::Log::AddSink([](cp::LogLevel, std::string_view) {});
-  double simulated = 0, wall = 0;
+  double simulated = 0, wall = 0, cpu = 0;
   for (auto _ : state) {
     AutoplayRun::Options options;
     options.maxSeconds = 300;
     options.untilTimeUp = true;
     options.taps = state.range(0) ? AutoplayBot::Taps::Perfect : AutoplayBot::Taps::Random;
     const auto start = std::chrono::steady_clock::now();
+    const std::clock_t startCpu = std::clock();
     const auto result = AutoplayRun(options).Play();
     wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    cpu += double(std::clock() - startCpu) / CLOCKS_PER_SEC;
     simulated += result.seconds;
     state.counters["games"] = result.games;
   }
   state.counters["x_real_time"] = simulated / wall;
+  // The same per second of this process's own processor time: what the run costs, however loaded the
+  // machine (on an idle one the two agree).
+  state.counters["x_real_time_cpu"] = simulated / cpu;
   if (state.range(0))
-    goal::Set("autoplay-perfect-speed", simulated / wall, 1000, "x real time", goal::Better::Higher);
+    goal::Set("autoplay-perfect-speed", simulated / cpu, 1000, "x real time (processor time)",
+              goal::Better::Higher);
   cp::Log::RemoveSink(quiet);
 }
 BENCHMARK(BM_HeadlessAutoplayFiveMinutes)

@@ -4,20 +4,20 @@
 
 #include "app/SoundSynth.h"
 #include "platform/core/Log.h"
-#include "platform/headless/PlatformWiring.h"
+#include "platform/net/ScriptedConnectivityProbe.h"
+#include "platform/net/TcpConnectivityProbe.h"
 #include "platform/storage/DataDirectory.h"
 #include "platform/storage/DeviceId.h"
+#include "platform/wiring/PlatformWiring.h"
 
 namespace cp {
 namespace {
 
+// Empty when there is no usable data folder: the game then plays with its settings in memory and
+// analytics off (Ensure says so in the log).
 std::filesystem::path UsableDataDir(const std::filesystem::path& overridePath) {
   std::filesystem::path dir = DataDirectory::Locate(overridePath);
-  if (dir.empty())
-    throw std::runtime_error("no data directory: set XDG_DATA_HOME or HOME, or pass --data-dir DIR");
-  if (!DataDirectory::Ensure(dir))
-    throw std::runtime_error("cannot create the data directory " + dir.string());
-  return dir;
+  return DataDirectory::Ensure(dir) ? dir : std::filesystem::path();
 }
 
 RemoteConfigSettings RemoteSettings(const ServiceConfig& config, const std::filesystem::path& assetRoot) {
@@ -27,26 +27,33 @@ RemoteConfigSettings RemoteSettings(const ServiceConfig& config, const std::file
   return settings;
 }
 
+// With no host to connect to, every service is a local test one: the network they stand for is reachable.
+std::unique_ptr<ConnectivityProbe> ProbeFor(ContinuationQueue& mainThread,
+                                            const ConnectivitySettings& settings) {
+  if (settings.host.empty())
+    return std::make_unique<ScriptedConnectivityProbe>(mainThread, ConnectivityProbe::kReachable);
+  return std::make_unique<TcpConnectivityProbe>(
+      mainThread, TcpConnectivityProbe::Config{settings.host, settings.port, settings.timeout});
+}
+
 }  // namespace
 
 DesktopPlatform::DesktopPlatform(World& world, const DesktopOptions& options)
     : world(world),
       dataDir(UsableDataDir(options.dataDir)),
       config(ServiceConfig::Load(options.assetRoot / "config" / "services.json")),
-      deviceId(DeviceId::LoadOrCreate(dataDir)),
+      device{DeviceId::LoadOrCreate(dataDir)},
       settings(dataDir / FileStoredSettings::kFileName),
+      ownedProbe(ProbeFor(world.Continuations(), config.connectivity)),
+      probe(*ownedProbe),
       ads(config.testAds),
-      database(std::make_shared<ServiceDatabase>(dataDir)),
+      database(std::make_shared<ServiceDatabase>(world.Continuations(), dataDir)),
       analytics(database),
       attribution(database),
-      remoteConfig(RemoteSettings(config, options.assetRoot)) {
+      remoteConfig(world.Continuations(), RemoteSettings(config, options.assetRoot)) {
   SoundSynth::AddAll(mixer);
   SdlAudioBackend::Describe(mixer, clips);
   if (options.openAudio) OpenAudio();
-  WirePlatform(world, {inputSystem, input, physics, audio, clips, ui, animation, tweens, settings, haptics,
-                       probe, ads, ads, analytics, attribution, remoteConfig});
-  world.Provide(config);
-
   ads.SetPauseHook([this](bool paused) {
     appPaused = paused;
     this->world.SetAppPaused(paused);
@@ -61,6 +68,10 @@ void DesktopPlatform::OpenAudio() {
 
 DesktopPlatform::~DesktopPlatform() {
   mixer.CloseDevice();
+}
+
+PlatformParts DesktopPlatform::Parts() {
+  return PartsOf(*this, inputSystem);
 }
 
 bool DesktopPlatform::Step(float realSeconds) {

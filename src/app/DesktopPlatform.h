@@ -12,7 +12,7 @@
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
-#include "platform/net/TcpConnectivityProbe.h"
+#include "platform/net/ConnectivityProbe.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/services/RemoteConfigService.h"
 #include "platform/services/ServiceConfig.h"
@@ -20,9 +20,11 @@
 #include "platform/services/SqliteAnalytics.h"
 #include "platform/services/SqliteAttribution.h"
 #include "platform/services/TestAdsMediation.h"
+#include "platform/storage/DeviceIdentifier.h"
 #include "platform/storage/FileStoredSettings.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/UiSystem.h"
+#include "platform/wiring/PlatformWiring.h"
 
 namespace cp {
 
@@ -35,10 +37,9 @@ struct DesktopOptions {
 // Every platform service and system of a world on the desktop: input fed from SDL events, the mixer on the
 // sound card with the synthesized sounds, SDL haptics, stored settings, device id, analytics and
 // attribution in the data directory, the local test-ads service and remote configuration from the shipped
-// config, and the TCP connectivity probe (disabled: the shipped default names no host). Construct it after
-// the world and before any scene is built; destroy the world's objects before it.
-//
-// Services are provided under the same interface types as the headless platform's, plus ServiceConfig.
+// config, and the connectivity probe: a TCP connect to the configured host, or, with none (the shipped
+// default), the local test network, which is always there so a ready video can be watched. Construct it after
+// the world; give its Parts() to the world before any scene is built; destroy the world's objects before it.
 // Throws std::runtime_error (or ServiceError) naming what could not be set up.
 class DesktopPlatform {
  public:
@@ -50,13 +51,14 @@ class DesktopPlatform {
   // One frame of real time. While a full-screen ad shows no game frame runs. Returns whether one ran.
   bool Step(float realSeconds);
   bool AppPaused() const { return appPaused; }
+  PlatformParts Parts();
   // Opens the sound device, if it is not open; without one the game plays silently (logged).
   void OpenAudio();
 
   World& world;
   std::filesystem::path dataDir;
   ServiceConfig config;
-  std::string deviceId;
+  DeviceIdentifier device;
   Input input;
   InputSystem inputSystem{input};
   PhysicsWorld physics{world};
@@ -69,7 +71,8 @@ class DesktopPlatform {
   Tweens tweens;
   FileStoredSettings settings;
   SdlHaptics haptics;
-  TcpConnectivityProbe probe{TcpConnectivityProbe::Config{}};
+  std::unique_ptr<ConnectivityProbe> ownedProbe;  // the kind the config asks for
+  ConnectivityProbe& probe;
   TestAdsMediation ads;
   std::shared_ptr<ServiceDatabase> database;
   SqliteAnalytics analytics;

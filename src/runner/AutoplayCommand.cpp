@@ -10,9 +10,7 @@
 
 #include "platform/content/ContentError.h"
 #include "platform/core/Log.h"
-#include "platform/core/Resources.h"
 #include "runner/AutoplayTable.h"
-#include "runner/ContentNames.h"
 #include "runner/SessionStatics.h"
 
 namespace catpack {
@@ -26,7 +24,8 @@ struct AutoplayArgs {
 
 int AutoplayUsage() {
   std::fprintf(stderr,
-               "usage: catpack autoplay [--runs N] [--seed S] [--part NAME] [--taps perfect|random]\n");
+               "usage: catpack autoplay [--runs N] [--seed S] [--part NAME] [--taps perfect|random] "
+               "[--max-seconds S]\n");
   return 2;
 }
 
@@ -48,6 +47,8 @@ bool ParseArgs(int argc, char** argv, AutoplayArgs& args) {
       args.runs = number;
     else if (arg == "--seed" && ParseNumber(value, 0, 0xffffffffL, number))
       args.seed = unsigned(number);
+    else if (arg == "--max-seconds" && ParseNumber(value, 1, 86400, number))
+      args.run.maxSeconds = double(number);
     else if (arg == "--part" && *value)
       args.run.part = value;
     else if (arg == "--taps" && std::string_view(value) == "perfect")
@@ -77,7 +78,7 @@ int AutoplayCommand(int argc, char** argv) {
   if (!ParseArgs(argc, argv, args)) return AutoplayUsage();
   // The game's log lines would drown the table; the runs' results say what matters.
   const int quiet = cp::Log::AddSink([](cp::LogLevel, std::string_view) {});
-  const SessionStatics statics{ContentNames(cp::Resources::Root())};
+  const SessionStatics statics;
   AutoplayTable table;
   bool allPassed = true;
   try {

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <memory>
 
+#include "game/SingleInstance.h"
 #include "game/ads/AdLoadRequests.h"
 #include "game/analytics/AttributionRules.h"
 #include "game/analytics/JsonHelper.h"
@@ -22,8 +23,8 @@ namespace {
 constexpr const char* kInterstitialKey = "InterstitialConfig";
 constexpr const char* kAttributionKey = "AttributionConfig";
 
-cp::RemoteConfig* RemoteConfigOf(const cp::Component& component) {
-  return component.GetWorld().TryService<cp::RemoteConfig>();
+cp::RemoteConfig& RemoteConfigOf(const cp::Component& component) {
+  return component.GetWorld().Service<cp::RemoteConfig>();
 }
 
 }  // namespace
@@ -35,6 +36,9 @@ void MyRemoteConfig::Describe(cp::Fields& fields) {
   fields.Static("isHomeScreen", &isHomeScreen);
   fields.Static("isInitAttributionSuccess", &isInitAttributionSuccess);
   fields.Static("isFetchingFirstTime", &isFetchingFirstTime);
+  fields.SessionState(&myIC);
+  fields.SessionState(&eventConfigs);
+  fields.SessionState(&myRCInstance);
 }
 
 // The singleton never points at a component that is gone.
@@ -43,24 +47,17 @@ MyRemoteConfig::~MyRemoteConfig() {
 }
 
 void MyRemoteConfig::OnDestroyed() {
-  if (myRCInstance == this) myRCInstance = nullptr;
+  ReleaseSingleInstance(*this, myRCInstance);
 }
 
 void MyRemoteConfig::OnCreate() {
-  if (myRCInstance != nullptr && myRCInstance != this) {
-    GetWorld().Destroy(GetObject());
-    return;
-  }
-  myRCInstance = this;
-  GetWorld().MarkSurvivesLoads(GetObject());
+  RegisterSingleInstance(*this, myRCInstance);
 }
 
 // Once per app run, and only once the attribution service runs: check, fetch, ask for the banner.
 void MyRemoteConfig::OnFirstFrame() {
   if (!isInitAttributionSuccess || !isFetchingFirstTime) return;
-  cp::RemoteConfig* remote = RemoteConfigOf(*this);
-  if (remote == nullptr) return;
-  remote->CheckDependencies(
+  RemoteConfigOf(*this).CheckDependencies(
       [self = cp::Ref<MyRemoteConfig>(this, GetObject().LifetimeToken())](cp::DependencyStatus status) {
         if (self) self->DependencyChecked(status);
       });
@@ -89,13 +86,12 @@ std::shared_future<void> MyRemoteConfig::FetchDataAsync() {
   cp::Log::Info("Fetching data...");
   auto done = std::make_shared<std::promise<void>>();
   std::shared_future<void> operation = done->get_future().share();
-  cp::RemoteConfig* remote = RemoteConfigOf(*this);
-  if (remote == nullptr) return operation;
-  remote->Fetch(std::chrono::seconds(0), [self = cp::Ref<MyRemoteConfig>(this, GetObject().LifetimeToken()),
-                                          done](cp::TaskOutcome outcome) {
-    if (self) self->FetchComplete(outcome);
-    done->set_value();
-  });
+  RemoteConfigOf(*this).Fetch(
+      std::chrono::seconds(0),
+      [self = cp::Ref<MyRemoteConfig>(this, GetObject().LifetimeToken()), done](cp::TaskOutcome outcome) {
+        if (self) self->FetchComplete(outcome);
+        done->set_value();
+      });
   return operation;
 }
 
@@ -104,7 +100,7 @@ void MyRemoteConfig::FetchRemoteConfig() {
 }
 
 void MyRemoteConfig::ShowData() {
-  if (cp::RemoteConfig* remote = RemoteConfigOf(*this)) cp::Log::Info(remote->GetValue(kInterstitialKey));
+  cp::Log::Info(RemoteConfigOf(*this).GetValue(kInterstitialKey));
 }
 
 void MyRemoteConfig::FetchComplete(cp::TaskOutcome fetchTask) {
@@ -120,13 +116,12 @@ void MyRemoteConfig::FetchComplete(cp::TaskOutcome fetchTask) {
       isRemoteConfigFetched = true;
       break;
   }
-  cp::RemoteConfig* remote = RemoteConfigOf(*this);
-  if (remote == nullptr) return;
-  const cp::ConfigInfo info = remote->Info();
+  cp::RemoteConfig& remote = RemoteConfigOf(*this);
+  const cp::ConfigInfo info = remote.Info();
   switch (info.lastFetchStatus) {
     case cp::LastFetchStatus::Success:
       // Nothing waits for the activation: the read step takes whatever is in force on its frame.
-      remote->Activate([fetchTime = info.fetchTime](bool) {
+      remote.Activate([fetchTime = info.fetchTime](bool) {
         cp::Log::Info("Remote data loaded and ready (last fetch time " + cp::FormatDateTime(fetchTime) +
                       ").");
       });
@@ -145,29 +140,36 @@ void MyRemoteConfig::FetchComplete(cp::TaskOutcome fetchTask) {
 }
 
 void MyRemoteConfig::OnFrame() {
-  if (isRemoteConfigFetched && ReadRemoteValues()) isRemoteConfigFetched = false;
+  if (isRemoteConfigFetched) GetAttributionEventFromRemoteConfig();
 }
 
+// The read step: a value that is rejected leaves the flag up, so the next frame reads again.
 void MyRemoteConfig::GetAttributionEventFromRemoteConfig() {
-  ReadRemoteValues();
+  if (ReadRemoteValues()) isRemoteConfigFetched = false;
 }
 
 bool MyRemoteConfig::ReadRemoteValues() {
-  cp::RemoteConfig* remote = RemoteConfigOf(*this);
-  if (remote == nullptr) return false;
-  const std::string pacingText = remote->GetValue(kInterstitialKey);
+  const cp::RemoteConfig& remote = RemoteConfigOf(*this);
+  const std::string pacingText = remote.GetValue(kInterstitialKey);
   cp::JsonResult<InterstitialConfig> pacing = cp::JsonReader::Read<InterstitialConfig>(pacingText);
   if (!pacing) return ReportRejected(kInterstitialKey, pacingText, pacing.error);
   myIC = *pacing.value;
-  const std::string rulesText = remote->GetValue(kAttributionKey);
+  const std::string rulesText = remote.GetValue(kAttributionKey);
   cp::JsonResult<std::vector<EventConfig>> rules = JsonHelper::GetArray<EventConfig>(rulesText);
   if (!rules) return ReportRejected(kAttributionKey, rulesText, rules.error);
+  // Both values are in: what each read stepped over is named once.
+  ReportSteppedOver(kInterstitialKey, pacing.problems);
+  ReportSteppedOver(kAttributionKey, rules.problems);
   AttributionRules::ReportUnreadable(*rules.value);
   eventConfigs = std::move(*rules.value);
   lastRejection.clear();
   isGotAttributionEvent = true;
   isHomeScreen = true;
   return true;
+}
+
+void MyRemoteConfig::ReportSteppedOver(const std::string& key, const std::vector<std::string>& problems) {
+  for (const std::string& problem : problems) cp::Log::Error("Remote value \"" + key + "\": " + problem);
 }
 
 bool MyRemoteConfig::ReportRejected(const std::string& key, const std::string& text,

@@ -1,16 +1,13 @@
 #include "game/session/HomeScene.h"
 
+#include "game/GameScenes.h"
+#include "game/analytics/MyRemoteConfig.h"
 #include "game/session/GameSettings.h"
 #include "game/ui/PanelAudio.h"
 #include "platform/content/Fields.h"
 #include "platform/core/World.h"
-#include "game/analytics/MyRemoteConfig.h"
 
 namespace catpack {
-namespace {
-constexpr int kRunScene = 1;
-}
-
 void HomeScene::Describe(cp::Fields& fields) {
   fields.Method("PlayButton", &HomeScene::PlayButton);
 }
@@ -41,6 +38,8 @@ void HomeScene::PlayButton() {
   GetWorld().clock.timeScale = 1;
   SetGlobalAudioPause(GetWorld(), false);
   GameSettings::numberOfSession += 1;
+  // "A revive was used in this run": a new run has used none yet, so its game_start is reported.
+  GameSettings::isUsingReviveInGameBefore = false;
   MyRemoteConfig::game_start_home();
 }
 

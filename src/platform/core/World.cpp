@@ -4,16 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/core/MainThread.h"
-
 namespace cp {
-namespace {
-
-// Clock values are sums of frame deltas; allow for their rounding when comparing against a wait's end.
-constexpr double kTimeTolerance = 1e-6;
-
-}  // namespace
-
 World::World() = default;
 
 World::~World() {
@@ -175,9 +166,9 @@ bool World::WaitOver(const Wait& wait) const {
     case Wait::Kind::Frame:
       return true;
     case Wait::Kind::GameSeconds:
-      return clock.gameTime + kTimeTolerance >= wait.until;
+      return clock.gameTime + Clock::kTolerance >= wait.until;
     case Wait::Kind::RealSeconds:
-      return clock.realTime + kTimeTolerance >= wait.until;
+      return clock.realTime + Clock::kTolerance >= wait.until;
   }
   return false;
 }
@@ -276,7 +267,7 @@ int World::RoutineCount() const {
 }
 
 void World::TakeDue(std::vector<Queued>& timers, double now) {
-  while (!timers.empty() && now + kTimeTolerance >= timers.front().until) {
+  while (!timers.empty() && now + Clock::kTolerance >= timers.front().until) {
     std::pop_heap(timers.begin(), timers.end(), EndsLater);
     due.push_back(timers.back());
     timers.pop_back();
@@ -346,7 +337,7 @@ void World::Frame(float realSeconds) {
   LoadPendingScene();                                   // 1
   clock.Advance(realSeconds);                           // 2
   for (auto* system : systems) system->OnInput(*this);  // 3
-  MainThread::Instance().Drain();
+  continuations.Drain();
   RunFirstFrames();                                        // 4
   RunPhysics();                                            // 5
   RunFrameCallbacks();                                     // 6
@@ -382,7 +373,7 @@ void World::RunFirstFrames() {
 
 void World::RunPhysics() {
   physicsTime += clock.delta;
-  while (physicsTime + kTimeTolerance >= Clock::kPhysicsStep) {
+  while (physicsTime + Clock::kTolerance >= Clock::kPhysicsStep) {
     physicsTime -= Clock::kPhysicsStep;
     for (std::size_t i = 0; i < physicsList.size(); ++i)
       if (Component* c = physicsList[i]; c && c->started && c->IsLive()) c->OnPhysicsStep();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/Clock.h"
+#include "platform/core/ContinuationQueue.h"
 #include "platform/core/EngineSystem.h"
 #include "platform/core/Object.h"
 #include "platform/core/Random.h"
@@ -84,6 +85,11 @@ class World {
   // Changes whenever an object gets another parent or a new component, so that systems can keep what they
   // derive from the hierarchy (a collider's body) until it changes.
   std::uint64_t HierarchyVersion() const { return hierarchyVersion; }
+
+  // Continuations for the main thread, from any thread: they run in the input step of a later frame.
+  void Post(std::function<void()> continuation) { continuations.Post(std::move(continuation)); }
+  // The queue behind Post, for services that post through their own ContinuationPoster.
+  ContinuationQueue& Continuations() { return continuations; }
 
   // Platform subsystems, called at their places in the frame.
   void AddSystem(EngineSystem& system) { systems.push_back(&system); }
@@ -182,6 +188,7 @@ class World {
   std::size_t treeDepth = 0;
   std::vector<EngineSystem*> systems;
   std::vector<void*> services;
+  ContinuationQueue continuations;
   SceneBuilder sceneBuilder;
   int sceneIndex = -1;
   int pendingScene = -1;

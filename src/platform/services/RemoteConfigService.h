@@ -5,6 +5,7 @@
 #include <mutex>
 #include <optional>
 
+#include "platform/core/ContinuationQueue.h"
 #include "platform/services/RemoteConfig.h"
 #include "platform/services/RemoteSource.h"
 
@@ -14,19 +15,19 @@ class WorkerThread;
 
 struct RemoteConfigSettings {
   std::string source;                       // a JSON file path, or an http:// or https:// URL
-  std::chrono::milliseconds timeout{5000};  // connect, read and write timeout of a URL fetch
+  std::chrono::milliseconds timeout{5000};  // the deadline of a whole URL fetch
   int fetchesPerWindow = 5;                 // server fetches allowed in one throttle window
   std::chrono::seconds throttleWindow{60};
 };
 
 // Remote configuration served from a local JSON file or an http URL. The dependency check, fetches and
-// activation run in order on one worker thread; their continuations are posted to the main thread.
+// activation run in order on one worker thread; their continuations are posted to the main-thread queue.
 // Fetched values are not in force until activated. Read failures are logged at error level (on the main
 // thread) and end the fetch as failed.
 class RemoteConfigService : public RemoteConfig {
  public:
-  explicit RemoteConfigService(RemoteConfigSettings settings);
-  // Finishes the work already asked for (a URL fetch is bounded by the timeout).
+  RemoteConfigService(ContinuationQueue& mainThread, RemoteConfigSettings settings);
+  // Cancels a fetch in flight; what else was asked for runs, and its continuations are dropped.
   ~RemoteConfigService() override;
 
   // Available when a usable source is set; UnavailableMissing without one, UnavailableInvalid for a bad URL.
@@ -44,6 +45,7 @@ class RemoteConfigService : public RemoteConfig {
   std::optional<Steady::time_point> ThrottledUntil(Steady::time_point now);
   void Finish(LastFetchStatus status, FetchFailureReason reason);
 
+  ContinuationPoster poster;
   RemoteConfigSettings settings;
   RemoteSource source;
   std::deque<Steady::time_point> serverFetches;  // worker only: server fetches in the current window

@@ -6,14 +6,15 @@
 
 namespace cp {
 
+class ContinuationQueue;
 class ServiceDatabase;
 
 // Analytics appended to the local service database (see ServiceDatabase for threading and flushing).
 class SqliteAnalytics : public Analytics {
  public:
   explicit SqliteAnalytics(std::shared_ptr<ServiceDatabase> database);
-  // Opens the database in `dataDirectory`; throws ServiceError.
-  explicit SqliteAnalytics(const std::filesystem::path& dataDirectory);
+  // Opens the database in `dataDirectory` (see ServiceDatabase: never fails).
+  SqliteAnalytics(ContinuationQueue& mainThread, const std::filesystem::path& dataDirectory);
 
   // Waits until every record so far is written.
   void Flush();

@@ -6,7 +6,7 @@
 #include <new>
 
 #include "game/FreshStatics.h"
-#include "game/course/LevelGenerator.h"
+#include "game/GameScenes.h"
 #include "game/player/PlayerManager.h"
 #include "platform/core/Template.h"
 #include "platform/ui/Image.h"
@@ -26,16 +26,8 @@ class FlatRun {
   FlatRun() : game(Options()) {
     testing::ResetProcessStatics();
     game.platform.settings.Seed("IgnoreTutorialLevel", 1);
-    game.world.SetSceneBuilder(
-        [scenes = game.content.Scenes({"home", "run"}), this](cp::World& world, int i) {
-          auto roots = scenes(world, i);
-          for (cp::Object* root : roots)
-            if (auto* generator = root->GetInChildren<LevelGenerator>())
-              generator->templateLevelTesting = &flat;
-          return roots;
-        });
-    game.world.Adopt(game.content.BuildScene(game.world, "home"));
-    game.world.LoadScene(1);
+    game.world.SetSceneBuilder(GameScenes(game.content, &flat));
+    game.RequestRunFromHome();
     game.Frames(2);
   }
 
@@ -78,9 +70,9 @@ TEST(SteadyFrameAllocTest, RealPlayFramesThatBuildNothingTakeNoHeapMemory) {
   AutoplayRun::Options options;
   options.fps = kFps;
   options.assets = FlatRun::Options().assets;
-  options.seed = 3;
+  options.seed = 2;  // its first game ends after about two minutes: the panels come up, the bot plays again
   options.untilTimeUp = true;
-  options.maxSeconds = 120;
+  options.maxSeconds = 180;
   options.beforeFrame = [&](const cp::World& world) { steady.Before(world); };
   options.afterFrame = [&](const cp::World& world) { steady.After(world); };
   const AutoplayRun::Result result = AutoplayRun(options).Play();

@@ -10,20 +10,24 @@
 #include <optional>
 #include <thread>
 
+#include "platform/core/ContinuationQueue.h"
 #include "platform/core/Log.h"
-#include "platform/core/MainThread.h"
 #include "platform/services/RemoteConfigService.h"
+#include "support/LoopbackServer.h"
 
 namespace cp {
 namespace {
 
 using namespace std::chrono_literals;
 
+// The main thread's queue, as the world would hold it.
+ContinuationQueue mainThread;
+
 // Drains the main-thread queue until `done` holds; gives up after a few seconds.
 template <typename Done>
 bool DrainUntil(Done done) {
   for (int i = 0; i < 1000 && !done(); ++i) {
-    MainThread::Instance().Drain();
+    mainThread.Drain();
     std::this_thread::sleep_for(5ms);
   }
   return done();
@@ -39,48 +43,6 @@ struct LogCapture {
   ~LogCapture() { Log::RemoveSink(id); }
   int id;
   std::vector<std::string> errors;
-};
-
-// A remote configuration server on a free loopback port, run in this process.
-class LocalServer {
- public:
-  LocalServer() {
-    server.Get("/config", [this](const httplib::Request&, httplib::Response& response) {
-      ++hits;
-      response.set_content(R"({"InterstitialConfig": "{\"time_interval\":30}", "Other": 5})",
-                           "application/json");
-    });
-    server.Get("/broken",
-               [](const httplib::Request&, httplib::Response& response) { response.status = 500; });
-    server.Get("/slow", [this](const httplib::Request&, httplib::Response& response) {
-      std::unique_lock lock(mutex);
-      released.wait_for(lock, 3s, [this] { return release; });
-      response.set_content("{}", "application/json");
-    });
-    port = server.bind_to_any_port("127.0.0.1");
-    thread = std::thread([this] { server.listen_after_bind(); });
-    for (int i = 0; i < 400 && !server.is_running(); ++i) std::this_thread::sleep_for(5ms);
-  }
-  ~LocalServer() {
-    {
-      std::lock_guard lock(mutex);
-      release = true;
-    }
-    released.notify_all();
-    server.stop();
-    thread.join();
-  }
-  std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port) + path; }
-
-  std::atomic<int> hits = 0;
-
- private:
-  httplib::Server server;
-  int port = 0;
-  std::thread thread;
-  std::mutex mutex;
-  std::condition_variable released;
-  bool release = false;
 };
 
 RemoteConfigSettings Settings(std::string source, std::chrono::milliseconds timeout = 2000ms,
@@ -116,8 +78,8 @@ bool ActivateAndWait(RemoteConfig& config) {
 }
 
 TEST(RemoteConfigService, FetchedValuesComeIntoForceOnlyWhenActivatedAndContinueOnTheMainThread) {
-  LocalServer server;
-  RemoteConfigService config(Settings(server.Url("/config")));
+  test::LoopbackServer server;
+  RemoteConfigService config(mainThread, Settings(server.Url("/config")));
   const auto result = FetchAndWait(config);
   ASSERT_EQ(result.outcome, TaskOutcome::Completed);
   EXPECT_EQ(result.thread, std::this_thread::get_id());
@@ -132,7 +94,7 @@ TEST(RemoteConfigService, FetchedValuesComeIntoForceOnlyWhenActivatedAndContinue
 }
 
 TEST(RemoteConfigService, ServerErrorsAndTimeoutsFailTheFetchAndAreLogged) {
-  LocalServer server;
+  test::LoopbackServer server;
   struct Case {
     const char* path;
     const char* logged;
@@ -140,7 +102,7 @@ TEST(RemoteConfigService, ServerErrorsAndTimeoutsFailTheFetchAndAreLogged) {
   for (const Case& c : {Case{"/broken", "HTTP status 500"}, Case{"/slow", "request failed"}}) {
     SCOPED_TRACE(c.path);
     LogCapture log;
-    RemoteConfigService config(Settings(server.Url(c.path), 300ms));
+    RemoteConfigService config(mainThread, Settings(server.Url(c.path), 300ms));
     EXPECT_EQ(FetchAndWait(config).outcome, TaskOutcome::Failed);
     const auto info = config.Info();
     EXPECT_EQ(info.lastFetchStatus, LastFetchStatus::Failure);
@@ -152,9 +114,40 @@ TEST(RemoteConfigService, ServerErrorsAndTimeoutsFailTheFetchAndAreLogged) {
   }
 }
 
+// A server that drips its answer or sends far too much fails the fetch within the deadline, and a quit
+// during a fetch does not wait for the server.
+TEST(RemoteConfigService, ASlowOrHugeAnswerFailsInTimeAndAQuitDoesNotWaitForIt) {
+  test::LoopbackServer server;
+  struct Case {
+    const char* path;
+    const char* logged;
+  };
+  for (const Case& c : {Case{"/drip", "no complete answer within 500 ms"},
+                        Case{"/huge", "the answer is larger than 1048576 bytes"}}) {
+    SCOPED_TRACE(c.path);
+    LogCapture log;
+    RemoteConfigService config(mainThread, Settings(server.Url(c.path), 500ms));
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_EQ(FetchAndWait(config).outcome, TaskOutcome::Failed);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 5s) << "bounded by the deadline, not the server";
+    DrainUntil([&] { return !log.errors.empty(); });
+    ASSERT_EQ(log.errors.size(), 1u);
+    EXPECT_NE(log.errors[0].find(c.logged), std::string::npos) << log.errors[0];
+  }
+  std::optional<TaskOutcome> outcome;
+  auto config = std::make_unique<RemoteConfigService>(mainThread, Settings(server.Url("/drip"), 30000ms));
+  config->Fetch(0s, [&](TaskOutcome finished) { outcome = finished; });
+  std::this_thread::sleep_for(300ms);
+  const auto quitting = std::chrono::steady_clock::now();
+  config.reset();
+  EXPECT_LT(std::chrono::steady_clock::now() - quitting, 5s);
+  mainThread.Drain();
+  EXPECT_FALSE(outcome.has_value()) << "nothing is continued after the service is gone";
+}
+
 TEST(RemoteConfigService, CachedCopyIsServedWithinItsExpirationAndFetchesAreThrottled) {
-  LocalServer server;
-  RemoteConfigService config(Settings(server.Url("/config"), 2000ms, 2, 600s));
+  test::LoopbackServer server;
+  RemoteConfigService config(mainThread, Settings(server.Url("/config"), 2000ms, 2, 600s));
   ASSERT_EQ(FetchAndWait(config).outcome, TaskOutcome::Completed);
   EXPECT_EQ(FetchAndWait(config, 3600s).outcome, TaskOutcome::Completed);
   EXPECT_EQ(server.hits, 1);  // served from the copy
@@ -170,7 +163,7 @@ TEST(RemoteConfigService, CachedCopyIsServedWithinItsExpirationAndFetchesAreThro
 }
 
 TEST(RemoteConfigService, ShippedDefaultFileHoldsBothKeysInTheirShapes) {
-  RemoteConfigService config(Settings(CATPACK_SOURCE_DIR "/assets/config/remote_config.json"));
+  RemoteConfigService config(mainThread, Settings(CATPACK_SOURCE_DIR "/assets/config/remote_config.json"));
   ASSERT_EQ(FetchAndWait(config).outcome, TaskOutcome::Completed);
   ActivateAndWait(config);
   const auto pacing = nlohmann::json::parse(config.GetValue("InterstitialConfig"));
@@ -198,7 +191,7 @@ TEST(RemoteConfigService, BadFilesFailTheFetchWithTheFileNamed) {
   for (const auto& file : {notJson, notObject, (dir / "missing.json").string()}) {
     SCOPED_TRACE(file);
     LogCapture log;
-    RemoteConfigService config(Settings(file));
+    RemoteConfigService config(mainThread, Settings(file));
     EXPECT_EQ(FetchAndWait(config).outcome, TaskOutcome::Failed);
     DrainUntil([&] { return !log.errors.empty(); });
     ASSERT_EQ(log.errors.size(), 1u);
@@ -216,7 +209,7 @@ TEST(RemoteConfigService, DependencyCheckReportsWhetherTheSourceIsUsable) {
         Case{"http://127.0.0.1:9/config", DependencyStatus::Available},
         Case{"config/remote_config.json", DependencyStatus::Available}}) {
     SCOPED_TRACE(c.source);
-    RemoteConfigService config(Settings(c.source));
+    RemoteConfigService config(mainThread, Settings(c.source));
     std::optional<DependencyStatus> status;
     config.CheckDependencies([&](DependencyStatus s) { status = s; });
     ASSERT_TRUE(DrainUntil([&] { return status.has_value(); }));

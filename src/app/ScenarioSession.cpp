@@ -18,8 +18,14 @@ std::unique_ptr<GameHarness> MakeHarness(const Scenario& scenario, const std::st
 
 }  // namespace
 
+void ScenarioSession::OpenAudio() {
+  std::string error;
+  if (!mixer.OpenDevice(&error)) std::fprintf(stderr, "%s (playing without sound)\n", error.c_str());
+}
+
 ScenarioSession::ScenarioSession(const std::filesystem::path& file, const std::string& lang, cp::Mixer& mixer)
-    : scenario(Scenario::Load(file)),
+    : mixer(mixer),
+      scenario(Scenario::Load(file)),
       harness(MakeHarness(scenario, lang)),
       target(*harness),
       driver(scenario) {

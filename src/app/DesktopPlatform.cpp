@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "app/PlatformProbe.h"
 #include "app/SoundSynth.h"
 #include "platform/core/Log.h"
 #include "platform/headless/PlatformWiring.h"
@@ -35,6 +36,7 @@ DesktopPlatform::DesktopPlatform(World& world, const DesktopOptions& options)
       config(ServiceConfig::Load(options.assetRoot / "config" / "services.json")),
       deviceId(DeviceId::LoadOrCreate(dataDir)),
       settings(dataDir / FileStoredSettings::kFileName),
+      probe(MakePlatformProbe()),
       ads(config.testAds),
       database(std::make_shared<ServiceDatabase>(dataDir)),
       analytics(database),
@@ -47,14 +49,27 @@ DesktopPlatform::DesktopPlatform(World& world, const DesktopOptions& options)
     if (!mixer.OpenDevice(&error)) Log::Error(error + " (playing without sound)");
   }
   WirePlatform(world, {inputSystem, input, physics, audio, clips, ui, animation, tweens, settings, haptics,
-                       probe, ads, ads, analytics, attribution, remoteConfig});
+                       *probe, ads, ads, analytics, attribution, remoteConfig});
   world.Provide(config);
 
   ads.SetPauseHook([this](bool paused) {
-    appPaused = paused;
-    this->world.SetAppPaused(paused);
-    mixer.SetGlobalPause(paused);  // the game is frozen under a full-screen ad: so is its sound
+    adShowing = paused;
+    UpdateAppPause();
   });
+}
+
+void DesktopPlatform::SetBackground(bool inBackground) {
+  background = inBackground;
+  UpdateAppPause();
+}
+
+void DesktopPlatform::UpdateAppPause() {
+  const bool paused = adShowing || background;
+  if (paused == appPaused) return;
+  appPaused = paused;
+  world.SetAppPaused(paused);
+  mixer.SetGlobalPause(
+      paused);  // the game is frozen under a full-screen ad or in the background: so is its sound
 }
 
 DesktopPlatform::~DesktopPlatform() {
@@ -63,7 +78,7 @@ DesktopPlatform::~DesktopPlatform() {
 
 bool DesktopPlatform::Step(float realSeconds) {
   ads.Update(realSeconds);
-  if (appPaused) return false;
+  if (AppPaused()) return false;
   world.Frame(realSeconds);
   return true;
 }

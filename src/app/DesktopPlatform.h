@@ -12,7 +12,7 @@
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
-#include "platform/net/TcpConnectivityProbe.h"
+#include "platform/net/ConnectivityProbe.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/services/RemoteConfigService.h"
 #include "platform/services/ServiceConfig.h"
@@ -35,8 +35,10 @@ struct DesktopOptions {
 // Every platform service and system of a world on the desktop: input fed from SDL events, the mixer on the
 // sound card with the synthesized sounds, SDL haptics, stored settings, device id, analytics and
 // attribution in the data directory, the local test-ads service and remote configuration from the shipped
-// config, and the TCP connectivity probe (disabled: the shipped default names no host). Construct it after
-// the world and before any scene is built; destroy the world's objects before it.
+// config, and the connectivity probe of the build (on the desktop a TCP probe, disabled: the shipped default
+// names no host; in the browser the browser's own online flag). Construct it after the world and before any
+// scene is built; destroy the world's objects before it. The browser build uses this same platform on SDL's
+// emscripten port, with the data directory on the browser's storage.
 //
 // Services are provided under the same interface types as the headless platform's, plus ServiceConfig.
 // Throws std::runtime_error (or ServiceError) naming what could not be set up.
@@ -49,7 +51,10 @@ class DesktopPlatform {
 
   // One frame of real time. While a full-screen ad shows no game frame runs. Returns whether one ran.
   bool Step(float realSeconds);
-  bool AppPaused() const { return appPaused; }
+  bool AppPaused() const { return adShowing || background; }
+  // The app went to the background (a hidden browser tab, a minimised window) or came back: the game takes
+  // the app pause path, as under a full-screen ad.
+  void SetBackground(bool inBackground);
 
   World& world;
   std::filesystem::path dataDir;
@@ -67,7 +72,7 @@ class DesktopPlatform {
   Tweens tweens;
   FileStoredSettings settings;
   SdlHaptics haptics;
-  TcpConnectivityProbe probe{TcpConnectivityProbe::Config{}};
+  std::unique_ptr<ConnectivityProbe> probe;
   TestAdsMediation ads;
   std::shared_ptr<ServiceDatabase> database;
   SqliteAnalytics analytics;
@@ -75,6 +80,10 @@ class DesktopPlatform {
   RemoteConfigService remoteConfig;
 
  private:
+  void UpdateAppPause();
+
+  bool adShowing = false;
+  bool background = false;
   bool appPaused = false;
 };
 

@@ -1,20 +1,12 @@
 #include "platform/services/RemoteSource.h"
 
-#include <httplib.h>
-
 #include <nlohmann/json.hpp>
 
 #include "platform/core/FileText.h"
 
 namespace cp {
-namespace {
 
-struct UrlParts {
-  std::string schemeHostPort;  // "http://127.0.0.1:8080"
-  std::string path;            // "/config.json"
-};
-
-std::optional<UrlParts> SplitUrl(const std::string& url) {
+std::optional<RemoteSource::UrlParts> RemoteSource::SplitUrl(const std::string& url) {
   const auto schemeEnd = url.find("://");
   if (schemeEnd == std::string::npos) return std::nullopt;
   const auto pathStart = url.find('/', schemeEnd + 3);
@@ -23,11 +15,9 @@ std::optional<UrlParts> SplitUrl(const std::string& url) {
   return parts;
 }
 
-RemoteSource::Result Failure(const std::string& sourceName, const std::string& problem) {
+RemoteSource::Result RemoteSource::Failure(const std::string& sourceName, const std::string& problem) {
   return {std::nullopt, sourceName + ": " + problem};
 }
-
-}  // namespace
 
 RemoteSource::RemoteSource(std::string location, std::chrono::milliseconds timeout)
     : location(std::move(location)), timeout(timeout) {}
@@ -61,21 +51,6 @@ RemoteSource::Result RemoteSource::ReadFile() const {
   const auto text = ReadFileText(location);
   if (!text) return Failure(location, "cannot read the file");
   return Parse(*text, location);
-}
-
-RemoteSource::Result RemoteSource::ReadUrl() const {
-  const auto parts = *SplitUrl(location);
-  httplib::Client client(parts.schemeHostPort);
-  if (!client.is_valid()) return Failure(location, "not a usable URL");
-  const auto seconds = time_t(timeout.count() / 1000);
-  const auto micros = time_t(timeout.count() % 1000 * 1000);
-  client.set_connection_timeout(seconds, micros);
-  client.set_read_timeout(seconds, micros);
-  client.set_write_timeout(seconds, micros);
-  const auto response = client.Get(parts.path);
-  if (!response) return Failure(location, "request failed: " + httplib::to_string(response.error()));
-  if (response->status != 200) return Failure(location, "HTTP status " + std::to_string(response->status));
-  return Parse(response->body, location);
 }
 
 }  // namespace cp

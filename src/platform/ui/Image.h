@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "platform/anim/Color.h"
 #include "platform/core/Component.h"
@@ -22,7 +23,8 @@ class Image : public Component {
   static void Describe(Fields& fields);
   void OnCreate() override;
 
-  void SetSprite(std::string name) { sprite = std::move(name); }
+  // Assigned in place: showing the same or a shorter name again takes no memory.
+  void SetSprite(std::string_view name) { sprite.assign(name); }
   Color GetColor() const { return tint; }
   void SetColor(Color value) { tint = value; }
 

@@ -12,6 +12,7 @@
 #include "platform/services/Analytics.h"
 #include "platform/services/ServiceConfig.h"
 #include "platform/storage/DeviceId.h"
+#include "platform/text/FloatChars.h"
 #include "services/ads/DeviceIdentifier.h"
 #include "services/analytics/MyRemoteConfig.h"
 
@@ -76,7 +77,7 @@ std::string DeviceUniqueIdentifier(const cp::World& world) {
 // A 64-bit float in its shortest exact decimal form.
 std::string DecimalText(double value) {
   char text[32];
-  const auto result = std::to_chars(text, text + sizeof text, value);
+  const auto result = cp::FloatChars::To(text, text + sizeof text, value);
   return std::string(text, result.ptr);
 }
 

@@ -40,6 +40,8 @@ TEST_F(FileStoredSettingsTest, ValuesSurviveReopeningWithTheirTypes) {
   EXPECT_TRUE(errors.lines.empty());
 }
 
+// A real process exit is needed: builds without death tests (the browser build) leave this one out.
+#if GTEST_HAS_DEATH_TEST
 TEST_F(FileStoredSettingsTest, CrashBeforeReplaceKeepsTheLastCompletedWrite) {
   {
     FileStoredSettings settings(File());
@@ -64,6 +66,7 @@ TEST_F(FileStoredSettingsTest, CrashBeforeReplaceKeepsTheLastCompletedWrite) {
   reopened.SetFloat("HighestScore", 300.0f);
   EXPECT_EQ(FileStoredSettings(File()).GetFloat("HighestScore"), 300.0f);
 }
+#endif
 
 TEST_F(FileStoredSettingsTest, TornTemporaryFileIsIgnored) {
   test::WriteText(File(), R"({"IgnoreTutorialLevel": 1})");

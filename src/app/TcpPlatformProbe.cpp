@@ -1,0 +1,11 @@
+// The desktop asks by a TCP connect; the shipped default names no host, so it answers "disabled".
+#include "app/PlatformProbe.h"
+#include "platform/net/TcpConnectivityProbe.h"
+
+namespace cp {
+
+std::unique_ptr<ConnectivityProbe> MakePlatformProbe() {
+  return std::make_unique<TcpConnectivityProbe>(TcpConnectivityProbe::Config{});
+}
+
+}  // namespace cp

@@ -1,0 +1,23 @@
+// The browser's probe: navigator.onLine, answered in a later frame like any probe. No request is made.
+#include <emscripten.h>
+
+#include "app/PlatformProbe.h"
+
+namespace cp {
+namespace {
+
+class NavigatorProbe : public ConnectivityProbe {
+ public:
+  void Start(ResultHandler onResult) override {
+    const bool online = EM_ASM_INT({ return navigator.onLine ? 1 : 0; }) != 0;
+    Deliver(std::move(onResult), online ? kReachable : kFailed);
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<ConnectivityProbe> MakePlatformProbe() {
+  return std::make_unique<NavigatorProbe>();
+}
+
+}  // namespace cp

@@ -1,0 +1,131 @@
+// The browser build in headless Chromium on a phone-sized touch screen: home screen, a run by taps, the
+// pause panel, the tutorial's Chinese text, the best score across a reload, and no request to another host.
+"use strict";
+const assert = require("node:assert/strict");
+const fs = require("node:fs");
+const path = require("node:path");
+const { after, before, test } = require("node:test");
+const site = require("./site");
+
+const shots = path.join(site.root, "build/web/screenshots");
+let served, browser, context, page;
+const requests = [];
+const consoleErrors = [];
+
+async function shoot(name) {
+  const png = await page.screenshot();
+  fs.mkdirSync(shots, { recursive: true });
+  fs.writeFileSync(path.join(shots, name), png);
+  return png;
+}
+
+async function waitFor(description, probe, timeoutMs = 20000) {
+  const deadline = Date.now() + timeoutMs;
+  for (;;) {
+    const value = await probe();
+    if (value) return value;
+    if (Date.now() > deadline) throw new Error(`timed out waiting for ${description}`);
+    await page.waitForTimeout(50);
+  }
+}
+
+const distance = async () => Number((await site.ask(page, "catpack_label_text", "string", ["DistanceText"])).replace(/[^0-9.]/g, "")) || 0;
+const active = async (name) => (await site.ask(page, "catpack_object_active", "number", [name])) === 1;
+const scene = () => site.ask(page, "catpack_scene", "number", []);
+
+before(async () => {
+  served = await site.serveSite();
+  browser = await site.launch();
+  context = await site.phoneContext(browser);
+  page = await context.newPage();
+  page.on("request", (request) => requests.push(request.url()));
+  page.on("console", (message) => message.type() === "error" && consoleErrors.push(message.text()));
+  page.on("pageerror", (error) => consoleErrors.push(String(error)));
+  await page.goto(served.origin + "/");
+});
+
+after(async () => {
+  if (browser) await browser.close();
+  if (served) served.server.close();
+});
+
+test("the page loads and shows the home screen, sharp at the device's pixel ratio", async () => {
+  await page.waitForFunction(() => catpack.frames > 10, null, { timeout: 60000 });
+  assert.equal(await scene(), 0);
+  assert.ok(await active("PlayButton"));
+  const canvas = await page.evaluate(() => {
+    const c = document.getElementById("canvas");
+    return { width: c.width, height: c.height, css: c.getBoundingClientRect().width, ratio: devicePixelRatio };
+  });
+  assert.equal(canvas.ratio, 2);
+  assert.equal(canvas.width, Math.round(canvas.css * 2), "the canvas has a pixel per device pixel");
+  await shoot("web-home.png");
+});
+
+test("a tap on Play starts the tutorial run, whose Chinese popup text renders", async () => {
+  await site.tapUi(page, "PlayButton");
+  await waitFor("the run scene", async () => (await scene()) === 1);
+  const text = await waitFor("a popup text", async () => {
+    const t = await site.ask(page, "catpack_label_text", "string", ["PopupText"]);
+    return /[\u4e00-\u9fff]/.test(t) && t;
+  });
+  await site.waitFrames(page, 30);  // the box has slid in
+  const png = await shoot("web-tutorial.png");
+  // The popup's glyphs are drawn in its text colour (#5a3b1f); a font without them would draw nothing.
+  const glyphPixels = await site.countPixels(page, png, "Math.abs(r-90)<24 && Math.abs(g-59)<24 && Math.abs(b-31)<24");
+  assert.ok(glyphPixels > 300, `the popup "${text}" shows ${glyphPixels} glyph pixels`);
+});
+
+test("taps make the cats jump and the distance grows", async () => {
+  const lead = () => site.ask(page, "catpack_world_y", "number", ["Player"]);
+  const start = await distance();
+  let rose = false;
+  for (let i = 0; i < 12 && !rose; i++) {
+    const ground = await lead();
+    await site.tapScreen(page);
+    for (let k = 0; k < 20 && !rose; k++) {
+      await page.waitForTimeout(30);
+      rose = (await lead()) > ground + 0.5;
+    }
+  }
+  assert.ok(rose, "the lead cat rose after a tap");
+  await waitFor("the distance to grow", async () => (await distance()) > start + 5);
+  await shoot("web-run.png");
+});
+
+test("the pause button opens the pause panel", async () => {
+  await site.tapUi(page, "SettingButton");
+  await waitFor("the pause panel", () => active("PauseHomeButton"));
+  await site.waitFrames(page, 30);
+  await shoot("web-pause.png");
+  await site.tapUi(page, "BackButton");
+  await waitFor("the pause panel to close", async () => !(await active("PauseHomeButton")));
+});
+
+test("the best score survives a reload", async () => {
+  // Leaving through the pause panel ends nothing; so the run is played to its end: no more taps.
+  await waitFor("the run to end", async () => (await site.ask(page, "catpack_stored_float", "number", ["HighestScore"])) > 0, 90000);
+  const best = await site.ask(page, "catpack_stored_float", "number", ["HighestScore"]);
+  await page.waitForFunction(() => catpack.saved > 0 && !catpack.syncing, null, { timeout: 10000 }).catch(() => {});
+  await page.reload();
+  await page.waitForFunction(() => catpack.frames > 10, null, { timeout: 60000 });
+  assert.equal(await site.ask(page, "catpack_stored_float", "number", ["HighestScore"]), best);
+  const label = await site.ask(page, "catpack_label_text", "string", ["HighestScoreText"]);
+  assert.match(label, new RegExp(`^${Math.floor(best)}m$`));
+});
+
+test("the stored analytics can be viewed at ?analytics", async () => {
+  const viewer = await context.newPage();
+  viewer.on("request", (request) => requests.push(request.url()));
+  await viewer.goto(served.origin + "/?analytics");
+  await viewer.waitForFunction(() => document.getElementById("listing").textContent.length > 0, null, { timeout: 30000 });
+  const listing = await viewer.evaluate(() => document.getElementById("listing").textContent);
+  assert.match(listing, /game_start/);
+  await viewer.close();
+});
+
+test("no request goes to any other host, and the page logged no error", () => {
+  const foreign = requests.filter((url) => !url.startsWith(served.origin + "/") && !url.startsWith("data:"));
+  assert.deepEqual(foreign, []);
+  assert.deepEqual(consoleErrors.filter((text) => !/favicon/.test(text)), []);
+});

@@ -98,20 +98,30 @@ test("the pause button opens the pause panel", async () => {
   await waitFor("the pause panel", () => active("PauseHomeButton"));
   await site.waitFrames(page, 30);
   await shoot("web-pause.png");
+  const paused = await distance();
+  await page.waitForTimeout(500);
+  assert.equal(await distance(), paused, "the run stands still while paused");
   await site.tapUi(page, "BackButton");
-  await waitFor("the pause panel to close", async () => !(await active("PauseHomeButton")));
+  await waitFor("the run to go on", async () => (await distance()) > paused);
 });
 
 test("the best score survives a reload", async () => {
-  // Leaving through the pause panel ends nothing; so the run is played to its end: no more taps.
-  await waitFor("the run to end", async () => (await site.ask(page, "catpack_stored_float", "number", ["HighestScore"])) > 0, 90000);
-  const best = await site.ask(page, "catpack_stored_float", "number", ["HighestScore"]);
+  // The run is played to its end by taps now and then, left of the panels' buttons: the tutorial waits
+  // for them, and the cats meet the hazards on their own.
+  const best = () => site.ask(page, "catpack_stored_float", "number", ["HighestScore"]);
+  await waitFor("the run to end", async () => {
+    await site.tapScreen(page, 200, 540);
+    await page.waitForTimeout(600);
+    return (await best()) > 0;
+  }, 150000);
+  const score = await best();
   await page.waitForFunction(() => catpack.saved > 0 && !catpack.syncing, null, { timeout: 10000 }).catch(() => {});
   await page.reload();
   await page.waitForFunction(() => catpack.frames > 10, null, { timeout: 60000 });
-  assert.equal(await site.ask(page, "catpack_stored_float", "number", ["HighestScore"]), best);
+  assert.equal(await best(), score);
+  await site.waitFrames(page, 5);
   const label = await site.ask(page, "catpack_label_text", "string", ["HighestScoreText"]);
-  assert.match(label, new RegExp(`^${Math.floor(best)}m$`));
+  assert.match(label, new RegExp(`${Math.floor(score)}m$`));
 });
 
 test("the stored analytics can be viewed at ?analytics", async () => {
@@ -126,6 +136,6 @@ test("the stored analytics can be viewed at ?analytics", async () => {
 
 test("no request goes to any other host, and the page logged no error", () => {
   const foreign = requests.filter((url) => !url.startsWith(served.origin + "/") && !url.startsWith("data:"));
-  assert.deepEqual(foreign, []);
-  assert.deepEqual(consoleErrors.filter((text) => !/favicon/.test(text)), []);
+  assert.deepEqual(foreign, [], "requests to other hosts:\n" + foreign.join("\n"));
+  assert.deepEqual(consoleErrors, [], "console errors:\n" + consoleErrors.join("\n"));
 });

@@ -68,8 +68,9 @@ async function tapUi(page, name) {
   await page.touchscreen.tap(point.x, point.y);
 }
 
-async function tapScreen(page) {
-  const point = await pagePoint(page, 960, 540);
+// A tap on the reference screen, by default at its centre.
+async function tapScreen(page, x = 960, y = 540) {
+  const point = await pagePoint(page, x, y);
   await page.touchscreen.tap(point.x, point.y);
 }
 

@@ -1,11 +1,23 @@
-// The browser build's test program runs under Node, where the process environment does not reach the
-// program: the assets are found by their path in the source tree.
+// The browser build's test program: every suite in one program under Node, where the process environment
+// does not reach the program, so the assets are found by their path in the source tree.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include "platform/core/Resources.h"
+
+namespace {
+
+// Each suite was written for a program of its own; some point the asset root at a folder of their own and
+// leave it there. Every test starts from the shipped assets again.
+class ShippedAssetsForEachTest : public testing::EmptyTestEventListener {
+  void OnTestStart(const testing::TestInfo&) override {
+    cp::Resources::SetRoot(CATPACK_SOURCE_DIR "/assets");
+  }
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
-  setenv("CATPACK_ASSETS", CATPACK_SOURCE_DIR "/assets", 0);
   testing::InitGoogleTest(&argc, argv);
+  testing::UnitTest::GetInstance()->listeners().Append(new ShippedAssetsForEachTest);
   return RUN_ALL_TESTS();
 }

@@ -31,7 +31,7 @@ def main():
     options = subset.Options()
     options.font_number = 0  # the first face of a collection (.ttc)
     options.layout_features = ["*"]
-    options.notdef_outline = True
+    options.notdef_outline = False  # a missing glyph draws nothing, so the page test would see it
     font = subset.load_font(source, options)
     subsetter = subset.Subsetter(options)
     subsetter.populate(unicodes=[ord(c) for c in chars])

@@ -31,6 +31,14 @@ async function waitFor(description, probe, timeoutMs = 20000) {
 
 const distance = async () => Number((await site.ask(page, "catpack_label_text", "string", ["DistanceText"])).replace(/[^0-9.]/g, "")) || 0;
 const active = async (name) => (await site.ask(page, "catpack_object_active", "number", [name])) === 1;
+// The distance grows past `from`; a tap now and then ends a tutorial freeze that may come meanwhile.
+const goesOn = (from) =>
+  waitFor("the run to go on", async () => {
+    if ((await distance()) > from) return true;
+    await site.tapScreen(page, 200, 540);
+    await page.waitForTimeout(300);
+    return (await distance()) > from;
+  });
 const scene = () => site.ask(page, "catpack_scene", "number", []);
 
 before(async () => {
@@ -102,7 +110,23 @@ test("the pause button opens the pause panel", async () => {
   await page.waitForTimeout(500);
   assert.equal(await distance(), paused, "the run stands still while paused");
   await site.tapUi(page, "BackButton");
-  await waitFor("the run to go on", async () => (await distance()) > paused);
+  await goesOn(paused);
+});
+
+test("a hidden tab pauses the run like an app pause and goes on when shown again", async () => {
+  const setHidden = (hidden) =>
+    page.evaluate((h) => {
+      Object.defineProperty(document, "hidden", { value: h, configurable: true });
+      Object.defineProperty(document, "visibilityState", { value: h ? "hidden" : "visible", configurable: true });
+      document.dispatchEvent(new Event("visibilitychange"));
+    }, hidden);
+  await setHidden(true);
+  await site.waitFrames(page, 5);
+  const hidden = await distance();
+  await site.waitFrames(page, 30);
+  assert.equal(await distance(), hidden, "no game frame runs while the tab is hidden");
+  await setHidden(false);
+  await goesOn(hidden);
 });
 
 test("the best score survives a reload", async () => {

@@ -20,9 +20,11 @@
 #include "platform/services/SqliteAnalytics.h"
 #include "platform/services/SqliteAttribution.h"
 #include "platform/services/TestAdsMediation.h"
+#include "platform/storage/DeviceIdentifier.h"
 #include "platform/storage/FileStoredSettings.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/UiSystem.h"
+#include "platform/wiring/PlatformWiring.h"
 
 namespace cp {
 
@@ -36,11 +38,9 @@ struct DesktopOptions {
 // sound card with the synthesized sounds, SDL haptics, stored settings, device id, analytics and
 // attribution in the data directory, the local test-ads service and remote configuration from the shipped
 // config, and the connectivity probe of the build (on the desktop a TCP probe, disabled: the shipped default
-// names no host; in the browser the browser's own online flag). Construct it after the world and before any
-// scene is built; destroy the world's objects before it. The browser build uses this same platform on SDL's
-// emscripten port, with the data directory on the browser's storage.
-//
-// Services are provided under the same interface types as the headless platform's, plus ServiceConfig.
+// names no host; in the browser the browser's own online flag). Construct it after the world; give its
+// Parts() to the world before any scene is built; destroy the world's objects before it. The browser build
+// uses this same platform on SDL's emscripten port, with the data directory on the browser's storage.
 // Throws std::runtime_error (or ServiceError) naming what could not be set up.
 class DesktopPlatform {
  public:
@@ -55,11 +55,12 @@ class DesktopPlatform {
   // The app went to the background (a hidden browser tab, a minimised window) or came back: the game takes
   // the app pause path, as under a full-screen ad.
   void SetBackground(bool inBackground);
+  PlatformParts Parts();
 
   World& world;
   std::filesystem::path dataDir;
   ServiceConfig config;
-  std::string deviceId;
+  DeviceIdentifier device;
   Input input;
   InputSystem inputSystem{input};
   PhysicsWorld physics{world};
@@ -72,7 +73,8 @@ class DesktopPlatform {
   Tweens tweens;
   FileStoredSettings settings;
   SdlHaptics haptics;
-  std::unique_ptr<ConnectivityProbe> probe;
+  std::unique_ptr<ConnectivityProbe> ownProbe;
+  ConnectivityProbe& probe;
   TestAdsMediation ads;
   std::shared_ptr<ServiceDatabase> database;
   SqliteAnalytics analytics;

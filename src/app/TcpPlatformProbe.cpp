@@ -4,8 +4,8 @@
 
 namespace cp {
 
-std::unique_ptr<ConnectivityProbe> MakePlatformProbe() {
-  return std::make_unique<TcpConnectivityProbe>(TcpConnectivityProbe::Config{});
+std::unique_ptr<ConnectivityProbe> MakePlatformProbe(ContinuationQueue& mainThread) {
+  return std::make_unique<TcpConnectivityProbe>(mainThread, TcpConnectivityProbe::Config{});
 }
 
 }  // namespace cp

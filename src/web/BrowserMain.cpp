@@ -20,10 +20,11 @@
 namespace {
 
 constexpr const char* kDataDir = "/data";
-// The desktop's clamp on a long frame (LiveSession) also covers a tab that was in the background.
-std::unique_ptr<catpack::BrowserGame> game;
+std::unique_ptr<catpack::BrowserGame> game;  // the page's one game, for the animation-frame callback
 double lastFrameAt = 0;
 
+// The time since the last animation frame goes to the game as it is: LiveSession clamps a long one (a tab
+// that was in the background) as on the desktop.
 void OnAnimationFrame() {
   const double now = emscripten_get_now();
   const double seconds = lastFrameAt == 0 ? 0 : (now - lastFrameAt) / 1000;

@@ -8,6 +8,8 @@ namespace {
 
 class NavigatorProbe : public ConnectivityProbe {
  public:
+  using ConnectivityProbe::ConnectivityProbe;
+
   void Start(ResultHandler onResult) override {
     const bool online = EM_ASM_INT({ return navigator.onLine ? 1 : 0; }) != 0;
     Deliver(std::move(onResult), online ? kReachable : kFailed);
@@ -16,8 +18,8 @@ class NavigatorProbe : public ConnectivityProbe {
 
 }  // namespace
 
-std::unique_ptr<ConnectivityProbe> MakePlatformProbe() {
-  return std::make_unique<NavigatorProbe>();
+std::unique_ptr<ConnectivityProbe> MakePlatformProbe(ContinuationQueue& mainThread) {
+  return std::make_unique<NavigatorProbe>(mainThread);
 }
 
 }  // namespace cp

@@ -1,5 +1,6 @@
 // The browser build has no threads: a posted task runs at once on the calling (main) thread. Its
-// continuations still go through MainThread, so they run in a later frame, as with a real worker.
+// continuations still go through the world's continuation queue, so they run in a later frame, as with a
+// real worker.
 #include "platform/services/WorkerThread.h"
 
 namespace cp {

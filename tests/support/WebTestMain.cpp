@@ -6,6 +6,13 @@
 
 namespace {
 
+// What the browser build cannot do, so these tests stay native: a second thread, a child process, a FIFO.
+constexpr const char* kNativeOnly =
+    "WorldTest.PostedContinuationsRunInTheInputStepOfTheNextFrame"     // posts from a second thread
+    ":SettingsKillTest.*"                                              // kills a child process mid-write
+    ":FileTextTest.RefusesAnythingButARegularFile"                     // a FIFO
+    ":FileStoredSettingsTest.AFifoInPlaceIsMovedAsideWithoutWaiting";  // a FIFO
+
 // Each suite was written for a program of its own; some point the asset root at a folder of their own and
 // leave it there. Every test starts from the shipped assets again.
 class ShippedAssetsForEachTest : public testing::EmptyTestEventListener {
@@ -18,6 +25,7 @@ class ShippedAssetsForEachTest : public testing::EmptyTestEventListener {
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
+  if (GTEST_FLAG_GET(filter) == "*") GTEST_FLAG_SET(filter, std::string("-") + kNativeOnly);
   testing::UnitTest::GetInstance()->listeners().Append(new ShippedAssetsForEachTest);
   return RUN_ALL_TESTS();
 }

@@ -47,7 +47,11 @@ before(async () => {
   context = await site.phoneContext(browser);
   page = await context.newPage();
   page.on("request", (request) => requests.push(request.url()));
-  page.on("console", (message) => message.type() === "error" && consoleErrors.push(message.text()));
+  // The page's own errors (a failed load, an exception); the game's log lines ("[error] ...") are its own
+  // business and go to the console as they are.
+  page.on("console", (message) => {
+    if (message.type() === "error" && !message.text().startsWith("[error]")) consoleErrors.push(message.text());
+  });
   page.on("pageerror", (error) => consoleErrors.push(String(error)));
   await page.goto(served.origin + "/");
 });

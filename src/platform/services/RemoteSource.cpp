@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/FileText.h"
+#include "platform/json/JsonText.h"
 
 namespace cp {
 
@@ -32,25 +33,39 @@ std::string RemoteSource::Problem() const {
   return {};
 }
 
-RemoteSource::Result RemoteSource::Read() const {
+RemoteSource::Result RemoteSource::Read() {
   if (const auto problem = Problem(); !problem.empty()) return {std::nullopt, problem};
   return IsUrl() ? ReadUrl() : ReadFile();
 }
 
 RemoteSource::Result RemoteSource::Parse(std::string_view text, const std::string& sourceName) {
-  const auto json = nlohmann::json::parse(text, nullptr, false);
-  if (json.is_discarded()) return Failure(sourceName, "not valid JSON");
-  if (!json.is_object()) return Failure(sourceName, "must hold a JSON object of keys and values");
+  std::string error;
+  const auto json = JsonText::Parse(text, error);
+  if (!json) return Failure(sourceName, error);
+  if (!json->is_object()) return Failure(sourceName, "must hold a JSON object of keys and values");
   RemoteValues values;
-  for (const auto& [key, value] : json.items())
+  for (const auto& [key, value] : json->items())
     values[key] = value.is_string() ? value.get<std::string>() : value.dump();
   return {std::move(values), {}};
 }
 
 RemoteSource::Result RemoteSource::ReadFile() const {
-  const auto text = ReadFileText(location);
+  const auto text = ReadFileText(location, kMaxBytes);
   if (!text) return Failure(location, "cannot read the file");
   return Parse(*text, location);
+}
+
+void RemoteSource::Cancel() {
+  {
+    std::lock_guard lock(mutex);
+    cancelled = true;
+  }
+  changed.notify_all();
+}
+
+bool RemoteSource::IsCancelled() {
+  std::lock_guard lock(mutex);
+  return cancelled;
 }
 
 }  // namespace cp

@@ -4,7 +4,7 @@
 
 namespace cp {
 
-RemoteSource::Result RemoteSource::ReadUrl() const {
+RemoteSource::Result RemoteSource::ReadUrl() {
   return Failure(location, "URLs are not read in the browser build; name a file below the assets instead");
 }
 

@@ -1,7 +1,7 @@
-// The browser's probe: navigator.onLine, answered in a later frame like any probe. No request is made.
+// The browser's probe asks navigator.onLine and answers in a later frame like any probe; no request is made.
 #include <emscripten.h>
 
-#include "app/PlatformProbe.h"
+#include "app/PlatformChoices.h"
 
 namespace cp {
 namespace {

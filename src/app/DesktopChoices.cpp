@@ -1,5 +1,5 @@
-// The desktop asks by a TCP connect; the shipped default names no host, so it answers "disabled".
-#include "app/PlatformProbe.h"
+// The desktop's probe: a TCP connect (the shipped default names no host, so it answers "disabled").
+#include "app/PlatformChoices.h"
 #include "platform/net/TcpConnectivityProbe.h"
 
 namespace cp {

@@ -81,10 +81,14 @@ test("a tap on Play starts the tutorial run, whose Chinese popup text renders", 
     const t = await site.ask(page, "catpack_label_text", "string", ["PopupText"]);
     return /[\u4e00-\u9fff]/.test(t) && t;
   });
-  await site.waitFrames(page, 30);  // the box has slid in
-  const png = await shoot("web-tutorial.png");
-  // The popup's glyphs are drawn in its text colour (#5a3b1f); a font without them would draw nothing.
-  const glyphPixels = await site.countPixels(page, png, "Math.abs(r-90)<24 && Math.abs(g-59)<24 && Math.abs(b-31)<24");
+  // The popup's glyphs are drawn in its text colour (#5a3b1f) on its box (#fff4d6); a font without them
+  // would draw nothing there. Screenshots until the box has slid in and shows them.
+  const measure = `(p, w, h) => (${site.inkOnPaper.toString()})(p, w, h, [90, 59, 31], [255, 244, 214])`;
+  let glyphPixels = 0;
+  for (let tries = 0; tries < 60 && glyphPixels <= 300; tries++) {
+    const png = await shoot("web-tutorial.png");
+    glyphPixels = await site.measurePixels(page, png, measure);
+  }
   assert.ok(glyphPixels > 300, `the popup "${text}" shows ${glyphPixels} glyph pixels`);
 });
 

@@ -84,8 +84,9 @@ async function waitFrames(page, count) {
   await page.waitForFunction((target) => catpack.frames >= target, start + count, { timeout: 30000 });
 }
 
-// Counts the pixels of a screenshot that match `test(r, g, b)`, decoded by the browser itself.
-async function countPixels(page, png, test) {
+// Decodes a screenshot in the browser and runs `measure(pixels, width, height)` (a function's source) on its
+// RGBA bytes.
+async function measurePixels(page, png, measure) {
   return page.evaluate(async ([data, source]) => {
     const image = new Image();
     image.src = "data:image/png;base64," + data;
@@ -96,11 +97,26 @@ async function countPixels(page, png, test) {
     const context = canvas.getContext("2d");
     context.drawImage(image, 0, 0);
     const pixels = context.getImageData(0, 0, image.width, image.height).data;
-    const match = new Function("r", "g", "b", "return " + source);
-    let count = 0;
-    for (let i = 0; i < pixels.length; i += 4) if (match(pixels[i], pixels[i + 1], pixels[i + 2])) count++;
-    return count;
-  }, [png.toString("base64"), test]);
+    return new Function("return " + source)()(pixels, image.width, image.height);
+  }, [png.toString("base64"), measure.toString()]);
 }
 
-module.exports = { root, siteDir, serveSite, launch, phoneContext, ask, tapUi, tapScreen, waitFrames, frames, countPixels };
+// The pixels of colour `ink` inside the bounding box of the pixels of colour `paper` (each within 24 per
+// channel); 0 when fewer than 1000 paper pixels show.
+function inkOnPaper(pixels, width, height, ink, paper) {
+  const near = (i, c) => Math.abs(pixels[i] - c[0]) < 24 && Math.abs(pixels[i + 1] - c[1]) < 24 && Math.abs(pixels[i + 2] - c[2]) < 24;
+  let left = width, right = -1, top = height, bottom = -1, papers = 0;
+  for (let y = 0; y < height; y++)
+    for (let x = 0; x < width; x++)
+      if (near(4 * (y * width + x), paper)) {
+        papers++;
+        left = Math.min(left, x), right = Math.max(right, x), top = Math.min(top, y), bottom = Math.max(bottom, y);
+      }
+  if (papers < 1000) return 0;
+  let inks = 0;
+  for (let y = top; y <= bottom; y++)
+    for (let x = left; x <= right; x++) if (near(4 * (y * width + x), ink)) inks++;
+  return inks;
+}
+
+module.exports = { root, siteDir, serveSite, launch, phoneContext, ask, tapUi, tapScreen, waitFrames, frames, measurePixels, inkOnPaper };

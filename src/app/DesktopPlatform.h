@@ -37,10 +37,11 @@ struct DesktopOptions {
 // Every platform service and system of a world on the desktop: input fed from SDL events, the mixer on the
 // sound card with the synthesized sounds, SDL haptics, stored settings, device id, analytics and
 // attribution in the data directory, the local test-ads service and remote configuration from the shipped
-// config, and the connectivity probe of the build (on the desktop a TCP probe, disabled: the shipped default
-// names no host; in the browser the browser's own online flag). Construct it after the world; give its
-// Parts() to the world before any scene is built; destroy the world's objects before it. The browser build
-// uses this same platform on SDL's emscripten port, with the data directory on the browser's storage.
+// config, and the connectivity probe: a TCP connect to the configured host, or, with none (the shipped
+// default), the local test network, which is always there so a ready video can be watched (in the browser:
+// the browser's own online flag). Construct it after the world; give its Parts() to the world before any
+// scene is built; destroy the world's objects before it. The browser build uses this same platform on SDL's
+// emscripten port, with the data directory on the browser's storage.
 // Throws std::runtime_error (or ServiceError) naming what could not be set up.
 class DesktopPlatform {
  public:
@@ -73,7 +74,7 @@ class DesktopPlatform {
   Tweens tweens;
   FileStoredSettings settings;
   SdlHaptics haptics;
-  std::unique_ptr<ConnectivityProbe> ownProbe;
+  std::unique_ptr<ConnectivityProbe> ownedProbe;  // the kind the config asks for
   ConnectivityProbe& probe;
   TestAdsMediation ads;
   std::shared_ptr<ServiceDatabase> database;

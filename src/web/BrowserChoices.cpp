@@ -18,7 +18,9 @@ class NavigatorProbe : public ConnectivityProbe {
 
 }  // namespace
 
-std::unique_ptr<ConnectivityProbe> MakePlatformProbe(ContinuationQueue& mainThread) {
+// The page may not connect anywhere, so the configured host is not asked.
+std::unique_ptr<ConnectivityProbe> MakePlatformProbe(ContinuationQueue& mainThread,
+                                                     const ConnectivitySettings&) {
   return std::make_unique<NavigatorProbe>(mainThread);
 }
 

@@ -43,10 +43,7 @@ DesktopPlatform::DesktopPlatform(World& world, const DesktopOptions& options)
       remoteConfig(world.Continuations(), RemoteSettings(config, options.assetRoot)) {
   SoundSynth::AddAll(mixer);
   SdlAudioBackend::Describe(mixer, clips);
-  if (options.openAudio) {
-    std::string error;
-    if (!mixer.OpenDevice(&error)) Log::Error(error + " (playing without sound)");
-  }
+  if (options.openAudio) OpenAudio();
   ads.SetPauseHook([this](bool paused) {
     adShowing = paused;
     UpdateAppPause();
@@ -65,6 +62,11 @@ void DesktopPlatform::UpdateAppPause() {
   world.SetAppPaused(paused);
   // The game is frozen under a full-screen ad or in the background: so is its sound.
   mixer.SetGlobalPause(paused);
+}
+
+void DesktopPlatform::OpenAudio() {
+  std::string error;
+  if (!mixer.OpenDevice(&error)) Log::Error(error + " (playing without sound)");
 }
 
 DesktopPlatform::~DesktopPlatform() {

@@ -47,6 +47,7 @@ void BrowserGame::Frame(double realSeconds) {
   window.BeginFrame(cp::Palette::SkyTop);
   view.Draw(session.World(), session.Animation(), overlay, covered);
   window.Present();
+  if (frames == 0) session.OpenAudio();  // after the first frame is on screen, as on the desktop
   ++frames;
   lastFrameMs = MillisecondsSince(start);
 }

@@ -23,8 +23,10 @@ class Image : public Component {
   static void Describe(Fields& fields);
   void OnCreate() override;
 
-  // Assigned in place: showing the same or a shorter name again takes no memory.
-  void SetSprite(std::string_view name) { sprite.assign(name); }
+  // Setting the sprite it shows already copies nothing: panels set their icons every frame.
+  void SetSprite(std::string_view name) {
+    if (sprite != name) sprite.assign(name);
+  }
   Color GetColor() const { return tint; }
   void SetColor(Color value) { tint = value; }
 

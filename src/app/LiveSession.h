@@ -2,13 +2,15 @@
 #include "app/DesktopPlatform.h"
 #include "app/PlaySession.h"
 #include "platform/content/ContentLibrary.h"
+#include "platform/ui/TextTable.h"
 
 namespace catpack {
 
 // The game as the player plays it: the desktop platform's real services, the home scene first.
 class LiveSession : public PlaySession {
  public:
-  explicit LiveSession(const std::filesystem::path& dataDir);
+  // `locale`: the language of the texts shown ("zh", "en_GB", ...).
+  LiveSession(const std::filesystem::path& dataDir, const std::string& locale);
   ~LiveSession() override;
 
   cp::World& World() override { return world; }
@@ -26,6 +28,7 @@ class LiveSession : public PlaySession {
   cp::World world;
   cp::DesktopPlatform platform;
   cp::ContentLibrary content;
+  cp::TextTable texts;
 };
 
 }  // namespace catpack

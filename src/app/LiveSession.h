@@ -20,6 +20,8 @@ class LiveSession : public PlaySession {
   cp::Input* PlayerInput() override { return &platform.input; }
   double Step(double realSeconds) override;
   bool Finished() const override { return false; }
+  // The app went to the background or came back (a hidden browser tab): the app pause path.
+  void SetBackground(bool inBackground) { platform.SetBackground(inBackground); }
   void OpenAudio() override { platform.OpenAudio(); }
 
  private:

@@ -154,6 +154,7 @@ class World {
   long nextCreationOrder = 0;
   double physicsTime = 0;
   bool listsDirty = false;
+  bool unloadingScene = false;  // destroys of a scene load are not reported to systems one by one
 };
 
 }  // namespace cp

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/EngineSystem.h"
@@ -30,6 +32,13 @@ class UiSystem : public EngineSystem {
   void Add(Animator& animator);
   void Remove(Animator& animator);
 
+  // Hears every trigger set on an animator (for traces).
+  using TriggerObserver = std::function<void(const Animator& animator, std::string_view trigger)>;
+  void SetTriggerObserver(TriggerObserver observer) { triggerObserver = std::move(observer); }
+  void TriggerSet(const Animator& animator, std::string_view trigger) const {
+    if (triggerObserver) triggerObserver(animator, trigger);
+  }
+
   // The topmost live, interactable button whose rect holds the screen point, or none.
   static Button* ButtonAt(const World& world, Vec2 point);
   // The live root canvases (not inside another canvas), bottom first; equal sorting orders keep creation
@@ -46,6 +55,7 @@ class UiSystem : public EngineSystem {
 
   std::vector<Press> presses;
   std::vector<Animator*> animators;
+  TriggerObserver triggerObserver;
 };
 
 }  // namespace cp

@@ -50,11 +50,64 @@ cp::TaskOutcome FetchOutcome(const JsonMembers& services) {
   services.Fail("fetch", "must be \"completed\", \"failed\" or \"cancelled\"");
 }
 
+// One ad format's script: every load fails with a code, every show fails with a code, every shown ad (every
+// banner) is clicked, the revenue of its impressions (null: none), and whether its errors carry descriptions.
+void ParseAdFormat(const JsonMembers& ads, std::string_view name, cp::TestAdFormatConfig& format) {
+  if (!ads.Has(name)) return;
+  JsonMembers script(ads.Get(name), ads.Source(), ads.PathOf(name));
+  script.AllowOnly({"load_failure", "show_failure", "click", "revenue", "description"});
+  if (script.Has("load_failure")) {
+    format.loadFailureRate = 1;
+    format.loadFailureCode = int32_t(script.Int("load_failure", 0, INT32_MIN, INT32_MAX));
+  }
+  if (script.Has("show_failure")) {
+    format.showFailureRate = 1;
+    format.showFailureCode = int32_t(script.Int("show_failure", 0, INT32_MIN, INT32_MAX));
+  }
+  format.clickRate = script.Bool("click", false) ? 1 : 0;
+  if (script.Has("revenue"))
+    format.revenue = script.Get("revenue").is_null() ? std::nullopt
+                                                     : std::optional<double>(script.Number("revenue", 0, 0));
+  format.describeErrors = script.Bool("description", true);
+}
+
+void ParseTestAds(const JsonMembers& services, cp::HeadlessOptions& options) {
+  if (!services.Has("test_ads")) return;
+  JsonMembers ads(services.Get("test_ads"), services.Source(), services.PathOf("test_ads"));
+  ads.AllowOnly({"rewarded", "interstitial", "banner"});
+  ParseAdFormat(ads, "rewarded", options.rewardedAd);
+  ParseAdFormat(ads, "interstitial", options.interstitialAd);
+  ParseAdFormat(ads, "banner", options.bannerAd);
+}
+
+// What the remote configuration's last-fetch information says after a fetch.
+std::optional<cp::ConfigInfo> LastFetch(const JsonMembers& services, const cp::RemoteScript& remote) {
+  if (!services.Has("last_fetch")) return std::nullopt;
+  using Status = cp::LastFetchStatus;
+  using Reason = cp::FetchFailureReason;
+  cp::ConfigInfo info;
+  info.fetchTime = remote.fetchTime;
+  const std::string report = services.Text("last_fetch", "");
+  if (report == "success")
+    info.lastFetchStatus = Status::Success;
+  else if (report == "error")
+    info = {Status::Failure, Reason::Error, {}, remote.fetchTime};
+  else if (report == "failure")
+    info = {Status::Failure, Reason::None, {}, remote.fetchTime};
+  else if (report == "throttled")
+    info = {Status::Failure, Reason::Throttled, remote.fetchTime + std::chrono::hours(1), remote.fetchTime};
+  else if (report == "pending")
+    info.lastFetchStatus = Status::Pending;
+  else
+    services.Fail("last_fetch", "must be \"success\", \"error\", \"failure\", \"throttled\" or \"pending\"");
+  return info;
+}
+
 void ParseServices(const JsonMembers& top, Scenario& scenario) {
   if (!top.Has("services")) return;
   JsonMembers services(top.Get("services"), top.Source(), "services");
   services.AllowOnly({"attribution_start", "dependency_status", "fetch", "network", "rewarded",
-                      "interstitial", "banner", "ad_seconds"});
+                      "interstitial", "banner", "ad_seconds", "test_ads", "last_fetch", "activation_frames"});
   auto& options = scenario.services;
   options.attributionStarts = services.Bool("attribution_start", options.attributionStarts);
   options.remote.dependencyStatus = cp::DependencyStatus(services.Int("dependency_status", 0, 0, 7));
@@ -65,6 +118,9 @@ void ParseServices(const JsonMembers& top, Scenario& scenario) {
   options.interstitial = services.Bool("interstitial", options.interstitial);
   options.banner = services.Bool("banner", options.banner);
   options.adSeconds = services.Number("ad_seconds", options.adSeconds, 0);
+  ParseTestAds(services, options);
+  options.remote.lastFetch = LastFetch(services, options.remote);
+  options.remote.activationFrames = int(services.Int("activation_frames", 0, 0, 100000));
 }
 
 void ParseSet(const JsonMembers& top, Scenario& scenario) {

@@ -160,5 +160,65 @@ TEST(Watch, InstancesByIndexAndAllOfThemAndInspectedState) {
   EXPECT_EQ(states[60]["Player:PlayerController.currentState"], "run");
 }
 
+// A name alone finds the first active object, so an inactive panel is watched by index. The revive panel
+// comes one second after the last cat is lost, and with it the global audio pause.
+TEST(Watch, TheRevivePanelComesASecondAfterThePackIsEmptyWithTheAudioPaused) {
+  const auto states =
+      StatesByFrame(Trace(WatchedRun("LevelPart_Hard_4", 8,
+                                     {"PlayerManager:PlayerManager.cloneList", "RevivePanel[0].active",
+                                      "RevivePanel.active", "Audio.paused"})));
+  std::size_t empty = 0, shown = 0;
+  for (std::size_t f = 1; f < states.size(); ++f) {
+    if (!empty && states[f]["PlayerManager:PlayerManager.cloneList"] == 0) empty = f;
+    if (!shown && states[f]["RevivePanel[0].active"] == true) shown = f;
+    if (!shown) {
+      EXPECT_EQ(states[f]["Audio.paused"], false) << "frame " << f;
+      EXPECT_TRUE(states[f]["RevivePanel.active"].is_null()) << "frame " << f;
+    }
+  }
+  ASSERT_GT(empty, 0u);
+  ASSERT_GT(shown, empty);
+  EXPECT_NEAR(double(shown - empty), 60.0, 1.0);
+  EXPECT_EQ(states[shown]["Audio.paused"], true);
+  EXPECT_EQ(states[shown]["RevivePanel.active"], true);
+}
+
+// A cat killed by a bomb grows to scale 1.5 while it floats away.
+TEST(Watch, ACatKilledByABombGrowsToOneAndAHalf) {
+  const auto states = StatesByFrame(
+      Trace(WatchedRun("LevelPart_Easy_5", 8, {"Player:PlayerController.isDead", "Player.scale"})));
+  std::size_t died = 0;
+  for (std::size_t f = 1; f < states.size() && !died; ++f)
+    if (states[f]["Player:PlayerController.isDead"] == true) died = f;
+  ASSERT_GT(died, 0u);
+  EXPECT_EQ(states[died - 1]["Player.scale"], json::array({1, 1, 1}));
+  EXPECT_EQ(states.at(died + 50)["Player.scale"], json::array({1.5, 1.5, 1}));  // 0.71 s at speed 1
+}
+
+// Read after physics and after the frame callbacks, a cat pushed back behind its place runs forward in its
+// frame callback by its speed of 3 units a second.
+TEST(Watch, APushedBackLeadRunsForwardInItsFrameCallback) {
+  const auto states = StatesByFrame(Trace(WatchedRun("LevelPart_Hard_4", 6,
+                                                     {"Player.position@physics", "Player.position@callbacks",
+                                                      "Player.position", "Player:PlayerController.isDead"})));
+  int checked = 0;
+  for (std::size_t f = 1; f < states.size(); ++f) {
+    const json& physics = states[f]["Player.position@physics"];
+    // Not a lead that died, nor one the pack lost this frame (a destroyed object gets no more callbacks).
+    if (physics.is_null() || states[f]["Player.position"].is_null() ||
+        states[f]["Player:PlayerController.isDead"] == true)
+      continue;
+    const float x = physics[0].get<float>();
+    const float ran = states[f]["Player.position@callbacks"][0].get<float>() - x;
+    if (x < -8.1f) {
+      EXPECT_NEAR(ran, 3.0f / 60, 1e-4) << "frame " << f;
+      ++checked;
+    } else if (x >= -8) {
+      EXPECT_EQ(ran, 0) << "frame " << f;
+    }
+  }
+  EXPECT_GT(checked, 3);
+}
+
 }  // namespace
 }  // namespace catpack::test

@@ -59,6 +59,19 @@ TEST(ServiceScript, ClickedVideosAndInterstitialsAreReported) {
                         Analytics("fs_click", {{"placement", "end_screen"}, {"count", "1"}})});
 }
 
+// The interstitial asked for at the start of the next run fails to load with the scripted code.
+TEST(ServiceScript, ALoadFailureCarriesItsCode) {
+  json scenario = ReviveThenGameOver({{"interstitial", {{"load_failure", 7}}}});
+  scenario["steps"].push_back({{"at", 12}, {"click", "PlayAgainButton"}});
+  scenario["until"] = 12.5;
+  const auto lines = Trace(scenario);
+  ExpectInOrder(lines,
+                {{{"kind", "click"}, {"name", "PlayAgainButton"}, {"pressed", true}},
+                 {{"kind", "ad"}, {"call", "load_interstitial"}},
+                 Analytics("fs_request_failed",
+                           {{"count", "1"}, {"log", "code: 7, description : Load failed - server error"}})});
+}
+
 // After a completed fetch the last-fetch report decides the line that follows "Fetch completed
 // successfully!".
 TEST(ServiceScript, TheLastFetchReportGivesItsLogLine) {

@@ -220,5 +220,19 @@ TEST(Watch, APushedBackLeadRunsForwardInItsFrameCallback) {
   EXPECT_GT(checked, 3);
 }
 
+// Each background decoration is made at the spawner's place, turned as the spawner is.
+TEST(Watch, DecorationsAreMadeAtTheSpawnersPlaceAndTurn) {
+  const auto lines = Trace(WatchedRun(
+      "LevelPart_Easy_1", 0.1,
+      {"BG_SpawnAssets.position", "BG_SpawnAssets.rotation", "BG_Hydrant[0].rotation"}, {"spawn"}));
+  const auto spawn = Find(lines, {{"kind", "spawn"}, {"template", "BG_Hydrant"}});
+  const auto state = Find(lines, {{"kind", "state"}});
+  ASSERT_LT(spawn, lines.size());
+  ASSERT_LT(state, lines.size());
+  const json& values = lines[state]["values"];
+  EXPECT_EQ(lines[spawn]["position"], values["BG_SpawnAssets.position"]);
+  EXPECT_EQ(values["BG_Hydrant[0].rotation"], values["BG_SpawnAssets.rotation"]);
+}
+
 }  // namespace
 }  // namespace catpack::test

@@ -10,9 +10,7 @@
 
 #include "platform/content/ContentError.h"
 #include "platform/core/Log.h"
-#include "platform/core/Resources.h"
 #include "runner/AutoplayTable.h"
-#include "runner/ContentNames.h"
 #include "runner/SessionStatics.h"
 
 namespace catpack {
@@ -77,7 +75,7 @@ int AutoplayCommand(int argc, char** argv) {
   if (!ParseArgs(argc, argv, args)) return AutoplayUsage();
   // The game's log lines would drown the table; the runs' results say what matters.
   const int quiet = cp::Log::AddSink([](cp::LogLevel, std::string_view) {});
-  const SessionStatics statics{ContentNames(cp::Resources::Root())};
+  const SessionStatics statics;
   AutoplayTable table;
   bool allPassed = true;
   try {

@@ -67,7 +67,7 @@ json WatchReader::ReadOn(const ScenarioWatch& item, cp::Object* object) const {
   if (item.kind == ScenarioWatch::Kind::Property) return PropertyOf(*object, item.field);
   for (auto& component : object->Components())
     if (component->Type().name == item.component)
-      return cp::ContentLibrary::ReadField(*component, item.field).value_or(nullptr);
+      return content.ReadField(*component, item.field).value_or(nullptr);
   return nullptr;
 }
 

@@ -1,7 +1,5 @@
 #include "platform/headless/HeadlessPlatform.h"
 
-#include "platform/headless/PlatformWiring.h"
-
 namespace cp {
 namespace {
 
@@ -23,13 +21,10 @@ TestAdsConfig ScriptedAds(const HeadlessOptions& options) {
 
 HeadlessPlatform::HeadlessPlatform(World& world, HeadlessOptions options)
     : world(world),
-      probe(options.probeResult),
+      probe(world.Continuations(), options.probeResult),
       ads(ScriptedAds(options)),
       attribution(options.attributionStarts),
-      remoteConfig(std::move(options.remote)) {
-  WirePlatform(world, {scriptedInput, input, physics, audio, clips, ui, animation, tweens, settings, haptics,
-                       probe, ads, ads, analytics, attribution, remoteConfig});
-
+      remoteConfig(world.Continuations(), std::move(options.remote)) {
   ads.SetPauseHook([this](bool paused) {
     appPaused = paused;
     this->world.SetAppPaused(paused);
@@ -37,6 +32,10 @@ HeadlessPlatform::HeadlessPlatform(World& world, HeadlessOptions options)
 }
 
 HeadlessPlatform::~HeadlessPlatform() = default;
+
+PlatformParts HeadlessPlatform::Parts() {
+  return PartsOf(*this, scriptedInput);
+}
 
 bool HeadlessPlatform::Step(float realSeconds) {
   realTime += realSeconds;

@@ -1,11 +1,9 @@
 #include "platform/services/ScriptedRemoteConfig.h"
 
-#include "platform/core/MainThread.h"
-
 namespace cp {
 
 void ScriptedRemoteConfig::CheckDependencies(std::function<void(DependencyStatus)> continuation) {
-  MainThread::Instance().Post(
+  poster.Post(
       [continuation = std::move(continuation), status = script.dependencyStatus] { continuation(status); });
 }
 
@@ -13,7 +11,7 @@ void ScriptedRemoteConfig::Fetch(std::chrono::seconds, std::function<void(TaskOu
   ++fetchCalls;
   info.lastFetchStatus = LastFetchStatus::Pending;
   const TaskOutcome outcome = script.values ? script.fetchOutcome : TaskOutcome::Failed;
-  MainThread::Instance().Post([this, outcome, continuation = std::move(continuation)] {
+  poster.Post([this, outcome, continuation = std::move(continuation)] {
     info.lastFetchStatus =
         outcome == TaskOutcome::Completed ? LastFetchStatus::Success : LastFetchStatus::Failure;
     info.failureReason =
@@ -37,7 +35,7 @@ void ScriptedRemoteConfig::Activate(std::function<void(bool activated)> continua
   if (script.activationFrames <= 0) {
     // The values are in force at once; only the continuation waits for the next drain.
     const bool changed = PutInForce();
-    MainThread::Instance().Post([continuation = std::move(continuation), changed] { continuation(changed); });
+    poster.Post([continuation = std::move(continuation), changed] { continuation(changed); });
     return;
   }
   AfterDrains(script.activationFrames,
@@ -45,13 +43,10 @@ void ScriptedRemoteConfig::Activate(std::function<void(bool activated)> continua
 }
 
 void ScriptedRemoteConfig::AfterDrains(int drains, std::function<void()> then) {
-  // The queue outlives this service: a chain still waiting when it goes ends there.
-  MainThread::Instance().Post(
-      [this, token = std::weak_ptr<bool>(alive), drains, then = std::move(then)]() mutable {
-        if (token.expired()) return;
-        if (drains <= 1) return then();
-        AfterDrains(drains - 1, std::move(then));
-      });
+  poster.Post([this, drains, then = std::move(then)]() mutable {
+    if (drains <= 1) return then();
+    AfterDrains(drains - 1, std::move(then));
+  });
 }
 
 std::string ScriptedRemoteConfig::GetValue(const std::string& key) const {

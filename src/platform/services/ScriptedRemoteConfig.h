@@ -1,7 +1,7 @@
 #pragma once
-#include <memory>
 #include <optional>
 
+#include "platform/core/ContinuationQueue.h"
 #include "platform/services/RemoteConfig.h"
 #include "platform/services/RemoteSource.h"
 
@@ -21,10 +21,12 @@ struct RemoteScript {
 };
 
 // Remote configuration for headless runs and tests: no threads, results as scripted. Continuations are
-// posted to the main thread, so they run at the next drain, as with the real service.
+// posted to the main-thread queue, so they run at its next drain, as with the real service; those still
+// queued when this is destroyed are dropped.
 class ScriptedRemoteConfig : public RemoteConfig {
  public:
-  explicit ScriptedRemoteConfig(RemoteScript script) : script(std::move(script)) {}
+  ScriptedRemoteConfig(ContinuationQueue& mainThread, RemoteScript script)
+      : poster(mainThread), script(std::move(script)) {}
 
   void CheckDependencies(std::function<void(DependencyStatus)> continuation) override;
   // A completed fetch reports success; a failed one failure with reason error; a cancelled one failure with
@@ -42,12 +44,12 @@ class ScriptedRemoteConfig : public RemoteConfig {
   // Runs `then` in the drain `drains` drains from now (1: the next).
   void AfterDrains(int drains, std::function<void()> then);
 
+  ContinuationPoster poster;
   RemoteScript script;
   ConfigInfo info;
   std::optional<RemoteValues> fetched;
   RemoteValues active;
   int fetchCalls = 0;
-  std::shared_ptr<bool> alive = std::make_shared<bool>(true);  // expires with this service
 };
 
 }  // namespace cp

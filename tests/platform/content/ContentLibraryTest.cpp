@@ -113,8 +113,8 @@ TEST_F(ContentTest, BuildsObjectsWithEveryKindOfField) {
   ASSERT_NE(placed, nullptr);
   EXPECT_EQ(placed->Position(), Vec3(5, 0, 0));
   EXPECT_NE(placed->Child("EndPosition"), nullptr);
-  EXPECT_EQ(ContentLibrary::ReadField(*sample, "parts"), nlohmann::json(2)) << "lists report their length";
-  EXPECT_EQ(ContentLibrary::ReadField(*sample, "mood"), nlohmann::json("angry"));
+  EXPECT_EQ(library.ReadField(*sample, "parts"), nlohmann::json(2)) << "lists report their length";
+  EXPECT_EQ(library.ReadField(*sample, "mood"), nlohmann::json("angry"));
 }
 
 TEST_F(ContentTest, ReferencesReachIntoTemplateInstances) {
@@ -166,7 +166,7 @@ TEST_F(ContentTest, InspectedStateIsReadOnly) {
   World world;
   Sample& sample = *world.Instantiate(library.GetTemplate("Cat"), {}).Get<Sample>();
   sample.seen = 4;
-  EXPECT_EQ(ContentLibrary::ReadField(sample, "seen"), nlohmann::json(4));
+  EXPECT_EQ(library.ReadField(sample, "seen"), nlohmann::json(4));
   EXPECT_THROW(library.AddOverride("Cat", "Sample", "seen", 1), ContentError);
   Write("scenes/bad.json", R"({"objects": [{"name": "A", "components": [{"type": "Sample", "seen": 1}]}]})");
   try {

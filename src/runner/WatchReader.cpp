@@ -57,8 +57,7 @@ json WatchReader::ReadOne(const ScenarioWatch& item) const {
 
 json WatchReader::ReadEngine(const ScenarioWatch& item) const {
   if (item.component == "World") return world.clock.timeScale;
-  const auto* audio = world.TryService<cp::Audio>();
-  return audio ? json(audio->Paused()) : json(nullptr);
+  return world.Service<cp::Audio>().Paused();
 }
 
 json WatchReader::ReadOn(const ScenarioWatch& item, cp::Object* object) const {

@@ -309,7 +309,7 @@ constexpr double kFrameSlack = 1e-6;
 double Scenario::StatePeriod() const {
   const double period = *every * fps;
   const double whole = std::round(period);
-  return whole >= 1 && std::abs(period - whole) <= 1e-3 * period ? whole : period;
+  return whole >= 1 && std::abs(period - whole) <= 5e-3 * period ? whole : period;
 }
 
 long Scenario::StateFrame(long n) const {

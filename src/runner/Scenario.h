@@ -95,9 +95,9 @@ struct Scenario {
   // Frames of 1/fps s: the whole run, and the frame before which a step at `at` seconds applies.
   long TotalFrames() const;
   long FrameOf(double at) const;
-  // With `every`: the frame count after which the n-th state line (n from 1) is due. A period within a
-  // thousandth of a whole number of frames counts as exactly that many, so a rounded 1/60 s means every
-  // frame at 60 fps.
+  // With `every`: the frame count after which the n-th state line (n from 1) is due. A period within
+  // half a percent of a whole number of frames counts as exactly that many, so a rounded 1/60 s (0.0167)
+  // means every frame at 60 fps.
   long StateFrame(long n) const;
   // The first state line due after the frame count `framesRun`.
   long NextStateAfter(long framesRun) const;

@@ -39,7 +39,7 @@ float Distance(const json& a, const json& b) {
 }
 
 TEST(Watch, EveryFrameGivesOneStateLinePerFrameAndAPeriodOfOneFrameDoesToo) {
-  for (json every : {json("frame"), json(1.0 / 60), json(0.0166667)}) {
+  for (json every : {json("frame"), json(1.0 / 60), json(0.0166667), json(0.0167)}) {
     SCOPED_TRACE(every.dump());
     const auto lines = Trace({{"until", 0.5}, {"every", every}, {"watch", {"World.timeScale"}}});
     std::vector<long> frames;

@@ -309,7 +309,8 @@ constexpr double kFrameSlack = 1e-6;
 double Scenario::StatePeriod() const {
   const double period = *every * fps;
   const double whole = std::round(period);
-  return whole >= 1 && std::abs(period - whole) <= 5e-3 * period ? whole : period;
+  if (whole >= 1 && std::abs(period - whole) <= 5e-3 * period) return whole;
+  return std::max(period, 1.0);  // one line a frame at most
 }
 
 long Scenario::StateFrame(long n) const {

@@ -38,8 +38,8 @@ float Distance(const json& a, const json& b) {
   return std::sqrt(sum);
 }
 
-TEST(Watch, EveryFrameGivesOneStateLinePerFrameAndAPeriodOfOneFrameDoesToo) {
-  for (json every : {json("frame"), json(1.0 / 60), json(0.0166667), json(0.0167)}) {
+TEST(Watch, EveryFrameOrAPeriodOfAFrameOrLessGivesOneStateLinePerFrame) {
+  for (json every : {json("frame"), json(1.0 / 60), json(0.0166667), json(0.0167), json(1e-9)}) {
     SCOPED_TRACE(every.dump());
     const auto lines = Trace({{"until", 0.5}, {"every", every}, {"watch", {"World.timeScale"}}});
     std::vector<long> frames;
@@ -138,9 +138,10 @@ TEST(Watch, TheLeadFallingIntoAHoleIsLostInTheFrameItPassesTheLimit) {
   EXPECT_TRUE(states[lost]["Player.position"].is_null());  // destroyed by the frame's end
   // Every part the generator placed was the forced one.
   for (std::size_t at = Find(lines, {{"kind", "spawn"}}); at < lines.size();
-       at = Find(lines, {{"kind", "spawn"}}, at + 1))
+       at = Find(lines, {{"kind", "spawn"}}, at + 1)) {
     if (lines[at]["template"].get<std::string>().starts_with("LevelPart_"))
       EXPECT_EQ(lines[at]["template"], "LevelPart_Hard_4");
+  }
 }
 
 // "[*]" reads every live object of a name, "[n]" one of them; inspected state is readable though no editor

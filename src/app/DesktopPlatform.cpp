@@ -4,6 +4,8 @@
 
 #include "app/SoundSynth.h"
 #include "platform/core/Log.h"
+#include "platform/net/ScriptedConnectivityProbe.h"
+#include "platform/net/TcpConnectivityProbe.h"
 #include "platform/storage/DataDirectory.h"
 #include "platform/storage/DeviceId.h"
 #include "platform/wiring/PlatformWiring.h"
@@ -11,13 +13,11 @@
 namespace cp {
 namespace {
 
+// Empty when there is no usable data folder: the game then plays with its settings in memory and
+// analytics off (Ensure says so in the log).
 std::filesystem::path UsableDataDir(const std::filesystem::path& overridePath) {
   std::filesystem::path dir = DataDirectory::Locate(overridePath);
-  if (dir.empty())
-    throw std::runtime_error("no data directory: set XDG_DATA_HOME or HOME, or pass --data-dir DIR");
-  if (!DataDirectory::Ensure(dir))
-    throw std::runtime_error("cannot create the data directory " + dir.string());
-  return dir;
+  return DataDirectory::Ensure(dir) ? dir : std::filesystem::path();
 }
 
 RemoteConfigSettings RemoteSettings(const ServiceConfig& config, const std::filesystem::path& assetRoot) {
@@ -25,6 +25,15 @@ RemoteConfigSettings RemoteSettings(const ServiceConfig& config, const std::file
   settings.source = config.RemoteSourceBelow(assetRoot);
   settings.timeout = config.remoteTimeout;
   return settings;
+}
+
+// With no host to connect to, every service is a local test one: the network they stand for is reachable.
+std::unique_ptr<ConnectivityProbe> ProbeFor(ContinuationQueue& mainThread,
+                                            const ConnectivitySettings& settings) {
+  if (settings.host.empty())
+    return std::make_unique<ScriptedConnectivityProbe>(mainThread, ConnectivityProbe::kReachable);
+  return std::make_unique<TcpConnectivityProbe>(
+      mainThread, TcpConnectivityProbe::Config{settings.host, settings.port, settings.timeout});
 }
 
 }  // namespace
@@ -35,6 +44,8 @@ DesktopPlatform::DesktopPlatform(World& world, const DesktopOptions& options)
       config(ServiceConfig::Load(options.assetRoot / "config" / "services.json")),
       device{DeviceId::LoadOrCreate(dataDir)},
       settings(dataDir / FileStoredSettings::kFileName),
+      ownedProbe(ProbeFor(world.Continuations(), config.connectivity)),
+      probe(*ownedProbe),
       ads(config.testAds),
       database(std::make_shared<ServiceDatabase>(world.Continuations(), dataDir)),
       analytics(database),

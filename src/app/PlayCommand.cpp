@@ -82,7 +82,10 @@ class PlayLoop {
       overlay.Update(covered);
       window.BeginFrame(cp::Palette::SkyTop);
       view.Draw(session.World(), session.Animation(), overlay, covered);
-      if (frames == 0) firstFrame = Since(started), firstFrameProcess = ProcessStats::SecondsSinceStart();
+      if (frames == 0) {
+        firstFrame = Since(started);
+        firstFrameProcess = ProcessStats::SecondsSinceStart();
+      }
       if (!TakeScreenshots(clock)) return 1;
       window.Present();
       ++frames;

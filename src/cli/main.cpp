@@ -5,11 +5,9 @@
 #if CATPACK_HAS_PLAY
 #include "app/PlayCommand.h"
 #endif
-#if CATPACK_HAS_RUNNER
 #include "runner/AnalyticsCommand.h"
 #include "runner/AutoplayCommand.h"
 #include "runner/SimCommand.h"
-#endif
 
 namespace {
 
@@ -31,14 +29,13 @@ int main(int argc, char** argv) {
 #if CATPACK_HAS_PLAY
     return catpack::PlayCommand(argc, argv);
 #else
-    std::fprintf(stderr, "catpack play: the desktop window is not built yet\n");
+    std::fprintf(stderr,
+                 "catpack play: this build has no desktop window (configured with CATPACK_DESKTOP=OFF)\n");
     return 1;
 #endif
   }
-#if CATPACK_HAS_RUNNER
   if (command == "sim") return catpack::SimCommand(argc - 2, argv + 2);
   if (command == "autoplay") return catpack::AutoplayCommand(argc - 2, argv + 2);
   if (command == "analytics") return catpack::AnalyticsCommand(argc - 2, argv + 2);
-#endif
   return Usage();
 }

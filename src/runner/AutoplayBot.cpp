@@ -15,10 +15,11 @@
 namespace catpack {
 namespace {
 
-constexpr int kHorizon = 90;          // frames looked ahead for a loss
-constexpr int kMaxWait = 60;          // frames a touch may be planned ahead
-constexpr int kFlight = 150;          // frames a planned jump is flown at most
-constexpr int kSettle = 6;            // frames every cat must run on after landing
+constexpr int kHorizon = 90;                               // frames looked ahead for a loss
+constexpr int kMaxWait = 60;                               // frames a touch may be planned ahead
+constexpr int kFlight = 150;                               // frames a planned jump is flown at most
+constexpr int kAhead = kMaxWait + 2 * kFlight + kHorizon;  // frames a decision may look ahead at most
+constexpr int kSettle = 6;                                 // frames every cat must run on after landing
 constexpr int kReplan = 8;            // frames a chosen touch is kept before it is looked for afresh
 constexpr int kChecked = 4;           // best touches checked for what follows them
 constexpr float kMarginStep = 0.05f;  // margins closer than this count the same
@@ -86,6 +87,9 @@ JumpModel AutoplayBot::ModelOf(const cp::World& world, const PlayerController& l
       model.speed = settings->currentSpeed;
       model.maxSpeed = settings->maxSpeed;
       model.ramp = settings->isPlaying && !settings->isReviving ? settings->speedMultiplier : 0;
+      std::vector<JumpModel::Ceiling> ceilings;
+      for (const auto& step : GameSettings::kSpeedSteps) ceilings.push_back({step.above, step.maxSpeed});
+      model.RampAhead(settings->distance, ceilings, kAhead);
     }
   return model;
 }

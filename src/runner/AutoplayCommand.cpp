@@ -24,7 +24,8 @@ struct AutoplayArgs {
 
 int AutoplayUsage() {
   std::fprintf(stderr,
-               "usage: catpack autoplay [--runs N] [--seed S] [--part NAME] [--taps perfect|random]\n");
+               "usage: catpack autoplay [--runs N] [--seed S] [--part NAME] [--taps perfect|random] "
+               "[--max-seconds S]\n");
   return 2;
 }
 
@@ -46,6 +47,8 @@ bool ParseArgs(int argc, char** argv, AutoplayArgs& args) {
       args.runs = number;
     else if (arg == "--seed" && ParseNumber(value, 0, 0xffffffffL, number))
       args.seed = unsigned(number);
+    else if (arg == "--max-seconds" && ParseNumber(value, 1, 86400, number))
+      args.run.maxSeconds = double(number);
     else if (arg == "--part" && *value)
       args.run.part = value;
     else if (arg == "--taps" && std::string_view(value) == "perfect")

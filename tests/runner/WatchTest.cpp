@@ -52,13 +52,19 @@ TEST(Watch, EveryFrameOrAPeriodOfAFrameOrLessGivesOneStateLinePerFrame) {
 
 // The warning sign is placed once the lead comes within 45 units of the hazard, at x 15 and the height of
 // the object that watches the hazard; within 35 units that object closes in at 7 units a second on top of
-// its part's scrolling, and not before.
+// its part's scrolling, and not before. The part's bomb is moved out of reach and its ground spans the hole,
+// so the lead lives to meet the drone.
 TEST(Watch, TheWarningSignAndTheChargeFollowTheLeadsDistanceToTheDrone) {
-  const auto lines =
-      Trace(WatchedRun("LevelPart_Medium_1", 7,
-                       {"Player.position", "DroneGroup_1/Drone.position", "DroneGroup_1.position",
-                        "LevelPart_Medium_1/EndPosition.position", "PlayerManager:PlayerManager.cloneList"},
-                       {"spawn"}));
+  json scenario =
+      WatchedRun("LevelPart_Medium_1", 7,
+                 {"Player.position", "DroneGroup_1/Drone.position", "DroneGroup_1.position",
+                  "LevelPart_Medium_1/EndPosition.position", "PlayerManager:PlayerManager.cloneList"},
+                 {"spawn"});
+  scenario["set"].push_back(
+      {{"object", "Bomb_1"}, {"component", "CircleCollider"}, {"field", "offset"}, {"value", {0, 100}}});
+  scenario["set"].push_back(
+      {{"object", "Ground_1"}, {"component", "BoxCollider"}, {"field", "size"}, {"value", {80, 4}}});
+  const auto lines = Trace(scenario);
   const auto states = StatesByFrame(lines);
   const auto sign = Find(lines, {{"kind", "spawn"}, {"template", "WarningSign"}});
   ASSERT_LT(sign, lines.size());

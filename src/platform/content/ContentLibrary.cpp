@@ -4,6 +4,7 @@
 
 #include "platform/content/ContentSpec.h"
 #include "platform/core/FileText.h"
+#include "platform/json/JsonText.h"
 
 namespace cp {
 
@@ -104,7 +105,7 @@ std::string CheckPlain(const FieldInfo& field, const json& value) {
     default:
       break;
   }
-  return ok ? "" : std::string("expected ") + KindName(field.kind) + ", got " + value.dump();
+  return ok ? "" : std::string("expected ") + KindName(field.kind) + ", got " + JsonText::Brief(value);
 }
 
 void WritePlain(const FieldInfo& field, void* address, const json& value) {
@@ -239,24 +240,30 @@ class SpecParser {
     if (key == "name" || key == "template") return;
     if (key == "tag") {
       need(value.is_string(), "a string");
-      spec.tag = value.get<std::string>(), spec.hasTag = true;
+      spec.tag = value.get<std::string>();
+      spec.hasTag = true;
     } else if (key == "layer") {
       need(value.is_number_integer() && value.get<long long>() >= 0 && value.get<long long>() < 32,
            "a layer number from 0 to 31");
-      spec.layer = value.get<int>(), spec.hasLayer = true;
+      spec.layer = value.get<int>();
+      spec.hasLayer = true;
     } else if (key == "active") {
       need(value.is_boolean(), "true or false");
-      spec.active = value.get<bool>(), spec.hasActive = true;
+      spec.active = value.get<bool>();
+      spec.hasActive = true;
     } else if (key == "position") {
       need(IsVector(value, 2, 3), "[x, y] or [x, y, z]");
-      spec.position = ToVec3(value), spec.hasPosition = true;
+      spec.position = ToVec3(value);
+      spec.hasPosition = true;
     } else if (key == "scale") {
       need(IsVector(value, 2, 3), "[x, y] or [x, y, z]");
-      spec.scale = ToVec3(value), spec.hasScale = true;
+      spec.scale = ToVec3(value);
+      spec.hasScale = true;
       if (value.size() == 2) spec.scale.z = 1;
     } else if (key == "rotation") {
       need(value.is_number(), "a number of degrees");
-      spec.rotation = value.get<float>(), spec.hasRotation = true;
+      spec.rotation = value.get<float>();
+      spec.hasRotation = true;
     } else if (key == "components" && !spec.instanceOf) {
       need(value.is_array(), "a list");
       for (auto& component : value) spec.components.push_back(ParseComponent(component, path));
@@ -315,7 +322,7 @@ class SpecParser {
         ResolveAction(value, out, where);
         return;
       case FieldKind::List:
-        if (!value.is_array()) Fail(where, std::string("expected a list, got ") + value.dump());
+        if (!value.is_array()) Fail(where, std::string("expected a list, got ") + JsonText::Brief(value));
         if (value.size() < info.minCount)
           Fail(where, "needs at least " + std::to_string(info.minCount) + " entries, has " +
                           std::to_string(value.size()));
@@ -374,7 +381,8 @@ class SpecParser {
   }
 
   TargetSpec ResolveTarget(const FieldInfo& info, const json& value, const std::string& where) {
-    if (!value.is_string()) Fail(where, std::string("expected an object path, got ") + value.dump());
+    if (!value.is_string())
+      Fail(where, std::string("expected an object path, got ") + JsonText::Brief(value));
     TargetSpec target;
     const ObjectSpec* found = FindPath(value.get<std::string>(), target);
     if (!found) Fail(where, "no object at \"" + value.get<std::string>() + "\"");
@@ -386,7 +394,8 @@ class SpecParser {
   }
 
   const Template* ResolveTemplate(const FieldInfo& info, const json& value, const std::string& where) {
-    if (!value.is_string()) Fail(where, std::string("expected a template name, got ") + value.dump());
+    if (!value.is_string())
+      Fail(where, std::string("expected a template name, got ") + JsonText::Brief(value));
     const Template& source = library.GetTemplate(value.get<std::string>());
     if (!info.requiredChild.empty()) {
       const ObjectSpec& root = static_cast<const ContentLibrary::LoadedTemplate&>(source).Root();
@@ -400,13 +409,15 @@ class SpecParser {
 
   void ResolveAction(const json& value, FieldSpec& out, const std::string& where) {
     if (value.is_null()) {
-      out.targets.push_back({}), out.methods.push_back(nullptr), out.actionTypes.push_back(nullptr);
+      out.targets.push_back({});
+      out.methods.push_back(nullptr);
+      out.actionTypes.push_back(nullptr);
       return;
     }
     if (!value.is_object() || !value.contains("object") || !value.contains("component") ||
         !value.contains("method") || !value["object"].is_string() || !value["component"].is_string() ||
         !value["method"].is_string())
-      Fail(where, "expected {\"object\", \"component\", \"method\"}, got " + value.dump());
+      Fail(where, "expected {\"object\", \"component\", \"method\"}, got " + JsonText::Brief(value));
     TargetSpec target;
     const ObjectSpec* found = FindPath(value["object"].get<std::string>(), target);
     if (!found) Fail(where, "no object at \"" + value["object"].get<std::string>() + "\"");
@@ -417,7 +428,9 @@ class SpecParser {
     const MethodInfo* method = entry->fields.FindMethod(value["method"].get<std::string>());
     if (!method)
       Fail(where, entry->type->name + " has no method \"" + value["method"].get<std::string>() + "\"");
-    out.targets.push_back(target), out.methods.push_back(method), out.actionTypes.push_back(entry);
+    out.targets.push_back(target);
+    out.methods.push_back(method);
+    out.actionTypes.push_back(entry);
   }
 
   ContentLibrary& library;
@@ -523,9 +536,10 @@ std::unique_ptr<FileSpec> ContentLibrary::Parse(const json& document, const std:
 }
 
 static json ParseJson(std::string_view text, const std::string& fileName) {
-  json document = json::parse(text, nullptr, false);
-  if (document.is_discarded()) throw ContentError(fileName + ": not valid JSON");
-  return document;
+  std::string error;
+  std::optional<json> document = JsonText::Parse(text, error);
+  if (!document) throw ContentError(fileName + ": " + error);
+  return std::move(*document);
 }
 
 const Template& ContentLibrary::GetTemplate(std::string_view name) {

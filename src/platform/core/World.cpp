@@ -5,13 +5,6 @@
 #include <cstdlib>
 
 namespace cp {
-namespace {
-
-// Clock values are sums of frame deltas; allow for their rounding when comparing against a wait's end.
-constexpr double kTimeTolerance = 1e-6;
-
-}  // namespace
-
 World::World() = default;
 
 World::~World() {
@@ -150,9 +143,9 @@ bool World::WaitOver(const Wait& wait) const {
     case Wait::Kind::Frame:
       return true;
     case Wait::Kind::GameSeconds:
-      return clock.gameTime + kTimeTolerance >= wait.until;
+      return clock.gameTime + Clock::kTolerance >= wait.until;
     case Wait::Kind::RealSeconds:
-      return clock.realTime + kTimeTolerance >= wait.until;
+      return clock.realTime + Clock::kTolerance >= wait.until;
   }
   return false;
 }
@@ -175,10 +168,12 @@ void World::Resume(std::size_t index) {
   handle.resume();
   // The vector may have grown while the routine ran: look the entry up again.
   Scheduled& entry = scheduled[index];
-  if (handle.done())
+  if (handle.done()) {
     entry.cancelled = true;
-  else
-    entry.wait = handle.promise().wait, ResolveWait(entry.wait);
+  } else {
+    entry.wait = handle.promise().wait;
+    ResolveWait(entry.wait);
+  }
 }
 
 void World::CancelOwnedBy(const Object& object, bool includingCalls) {
@@ -271,7 +266,7 @@ void World::RunFirstFrames() {
 
 void World::RunPhysics() {
   physicsTime += clock.delta;
-  while (physicsTime + kTimeTolerance >= Clock::kPhysicsStep) {
+  while (physicsTime + Clock::kTolerance >= Clock::kPhysicsStep) {
     physicsTime -= Clock::kPhysicsStep;
     for (std::size_t i = 0; i < physicsList.size(); ++i)
       if (Component* c = physicsList[i]; c && c->started && c->IsLive()) c->OnPhysicsStep();

@@ -152,10 +152,12 @@ void PhysicsWorld::Impl::ApplyMass(BodySlot& slot) {
   b2MassData data;
   slot.b2->GetMassData(&data);
   const float mass = std::max(slot.body->mass, kMinMass);
-  if (data.mass > 0)
+  if (data.mass > 0) {
     data.I *= mass / data.mass;
-  else
-    data.center.SetZero(), data.I = 0;
+  } else {
+    data.center.SetZero();
+    data.I = 0;
+  }
   data.mass = mass;
   slot.b2->SetMassData(&data);
 }
@@ -211,10 +213,12 @@ void PhysicsWorld::Impl::MeasureReach(float step) {
       b2AABB box = fixture->GetAABB(0);
       box.lowerBound -= b2Vec2(margin, margin);
       box.upperBound += b2Vec2(margin, margin);
-      if (anyReach)
+      if (anyReach) {
         reach.Combine(box);
-      else
-        reach = box, anyReach = true;
+      } else {
+        reach = box;
+        anyReach = true;
+      }
     }
   }
 }
@@ -298,7 +302,10 @@ void PhysicsWorld::Impl::DropFixture(ColliderSlot& slot) {
 
 void PhysicsWorld::Impl::DropStaticBody(ColliderSlot& slot) {
   if (!slot.staticBody) return;
-  if (slot.fixtureBody == slot.staticBody) slot.fixture = nullptr, slot.fixtureBody = nullptr;
+  if (slot.fixtureBody == slot.staticBody) {
+    slot.fixture = nullptr;
+    slot.fixtureBody = nullptr;
+  }
   b2.DestroyBody(slot.staticBody);
   slot.staticBody = nullptr;
 }
@@ -312,9 +319,15 @@ PhysicsWorld::PhysicsWorld(World& world) : impl(std::make_unique<Impl>(world)) {
 
 PhysicsWorld::~PhysicsWorld() {
   for (ColliderSlot& slot : impl->colliders)
-    if (slot.collider) slot.collider->physics = nullptr, slot.collider->slot = -1;
+    if (slot.collider) {
+      slot.collider->physics = nullptr;
+      slot.collider->slot = -1;
+    }
   for (BodySlot& slot : impl->bodies)
-    if (slot.body) slot.body->physics = nullptr, slot.body->slot = -1;
+    if (slot.body) {
+      slot.body->physics = nullptr;
+      slot.body->slot = -1;
+    }
 }
 
 void PhysicsWorld::SetGravity(Vec2 gravity) {
@@ -432,8 +445,15 @@ void PhysicsWorld::RemoveBody(RigidBody& body) {
   b2Body* b2 = impl->bodies[index].b2;
   // Box2D destroys the body's fixtures with it.
   for (ColliderSlot& slot : impl->colliders) {
-    if (slot.fixtureBody == b2) slot.fixture = nullptr, slot.fixtureBody = nullptr, slot.fixtureBodySlot = -1;
-    if (slot.body == &body) slot.body = nullptr, slot.bodyOwner = nullptr;
+    if (slot.fixtureBody == b2) {
+      slot.fixture = nullptr;
+      slot.fixtureBody = nullptr;
+      slot.fixtureBodySlot = -1;
+    }
+    if (slot.body == &body) {
+      slot.body = nullptr;
+      slot.bodyOwner = nullptr;
+    }
   }
   impl->b2.DestroyBody(b2);
   impl->bodies[index] = BodySlot{};

@@ -86,7 +86,10 @@ void TriggerContacts::UpdateProxies(std::vector<ColliderSlot>& slots) {
     ColliderSlot& slot = slots[i];
     if (!slot.collider) continue;
     if (!ColliderLive(*slot.collider)) {
-      if (slot.proxy >= 0) tree.DestroyProxy(slot.proxy), slot.proxy = -1;
+      if (slot.proxy >= 0) {
+        tree.DestroyProxy(slot.proxy);
+        slot.proxy = -1;
+      }
       continue;
     }
     const ColliderGeometry geometry = slot.geometryHolds ? slot.geometry : WorldGeometry(*slot.collider);
@@ -165,7 +168,10 @@ void TriggerContacts::ReportBegins(std::vector<ColliderSlot>& slots) {
 }
 
 void TriggerContacts::Remove(std::vector<ColliderSlot>& slots, int slot, bool notify) {
-  if (slots[slot].proxy >= 0) tree.DestroyProxy(slots[slot].proxy), slots[slot].proxy = -1;
+  if (slots[slot].proxy >= 0) {
+    tree.DestroyProxy(slots[slot].proxy);
+    slots[slot].proxy = -1;
+  }
   std::vector<Pair> gone;
   std::erase_if(previous, [&](const Pair& pair) {
     const bool involved = pair.low == slot || pair.high == slot;

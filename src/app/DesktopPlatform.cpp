@@ -53,15 +53,17 @@ DesktopPlatform::DesktopPlatform(World& world, const DesktopOptions& options)
       remoteConfig(world.Continuations(), RemoteSettings(config, options.assetRoot)) {
   SoundSynth::AddAll(mixer);
   SdlAudioBackend::Describe(mixer, clips);
-  if (options.openAudio) {
-    std::string error;
-    if (!mixer.OpenDevice(&error)) Log::Error(error + " (playing without sound)");
-  }
+  if (options.openAudio) OpenAudio();
   ads.SetPauseHook([this](bool paused) {
     appPaused = paused;
     this->world.SetAppPaused(paused);
     mixer.SetGlobalPause(paused);  // the game is frozen under a full-screen ad: so is its sound
   });
+}
+
+void DesktopPlatform::OpenAudio() {
+  std::string error;
+  if (!mixer.OpenDevice(&error)) Log::Error(error + " (playing without sound)");
 }
 
 DesktopPlatform::~DesktopPlatform() {

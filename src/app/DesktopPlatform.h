@@ -31,7 +31,7 @@ namespace cp {
 struct DesktopOptions {
   std::filesystem::path dataDir;    // empty: the usual place (DataDirectory)
   std::filesystem::path assetRoot;  // where config/services.json is
-  bool openAudio = true;            // false: the mixer runs without a device (silent)
+  bool openAudio = true;            // false: the mixer runs without a device (silent) until OpenAudio
 };
 
 // Every platform service and system of a world on the desktop: input fed from SDL events, the mixer on the
@@ -52,6 +52,8 @@ class DesktopPlatform {
   bool Step(float realSeconds);
   bool AppPaused() const { return appPaused; }
   PlatformParts Parts();
+  // Opens the sound device, if it is not open; without one the game plays silently (logged).
+  void OpenAudio();
 
   World& world;
   std::filesystem::path dataDir;

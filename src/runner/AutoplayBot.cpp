@@ -23,7 +23,7 @@ constexpr int kSettle = 6;                                 // frames every cat m
 constexpr int kReplan = 8;            // frames a chosen touch is kept before it is looked for afresh
 constexpr int kChecked = 4;           // best touches checked for what follows them
 constexpr float kMarginStep = 0.05f;  // margins closer than this count the same
-constexpr int kHolds[] = {0, 2, 4, 6, 8, 10, 12, 14};
+const std::vector<int> kHolds = {0, 2, 4, 6, 8, 10, 12, 14};
 
 PlayerManager* ManagerOf(const cp::World& world) {
   cp::Object* hub = world.Find("PlayerManager");
@@ -129,12 +129,13 @@ std::vector<JumpPlanner::Cat> AutoplayBot::PackOf(const cp::World& world, const 
 }
 
 bool AutoplayBot::Continues(const JumpPlanner& planner, const JumpPlanner::Flight& flight) const {
-  const auto after = planner.Fly(flight.end, std::nullopt, kHorizon, 0);
+  const auto untouched = planner.FlyUntouched(flight.end, kHorizon, kMaxWait + 1);
+  const auto& after = untouched.Flown();
   if (after.firstLoss < 0) return true;
   const int survivors = int(flight.end.cats.size());
   for (int wait = 0; wait <= std::min(after.firstLoss, kMaxWait); wait += 3)
     for (int hold : {0, 4, 8, 14}) {
-      const auto next = planner.Fly(flight.end, JumpPlanner::Plan{wait, hold}, kFlight, kSettle);
+      const auto next = planner.Fly(untouched, JumpPlanner::Plan{wait, hold}, kFlight, kSettle);
       if (next.jumped && next.survivors == survivors) return true;
     }
   return false;
@@ -142,15 +143,15 @@ bool AutoplayBot::Continues(const JumpPlanner& planner, const JumpPlanner::Fligh
 
 std::optional<AutoplayBot::Choice> AutoplayBot::Choose(const JumpPlanner& planner,
                                                        const JumpPlanner::State& now) const {
-  const auto ahead = planner.Fly(now, std::nullopt, kHorizon, 0);
+  const auto untouched = planner.FlyUntouched(now, kHorizon, kMaxWait + 1);
+  const auto& ahead = untouched.Flown();
   if (ahead.firstLoss < 0) return std::nullopt;
   std::vector<Choice> choices;
-  for (int wait = 0; wait <= std::min(ahead.firstLoss, kMaxWait); wait += wait < 2 ? 1 : 2)
-    for (int hold : kHolds) {
-      const JumpPlanner::Plan plan{wait, hold};
-      auto flight = planner.Fly(now, plan, kFlight, kSettle);
-      if (flight.jumped) choices.push_back({plan, std::move(flight)});
-    }
+  for (int wait = 0; wait <= std::min(ahead.firstLoss, kMaxWait); wait += wait < 2 ? 1 : 2) {
+    auto flights = planner.FlyHolds(untouched, wait, kHolds, kFlight, kSettle);
+    for (std::size_t i = 0; i < kHolds.size(); ++i)
+      if (flights[i].jumped) choices.push_back({JumpPlanner::Plan{wait, kHolds[i]}, std::move(flights[i])});
+  }
   if (choices.empty()) return std::nullopt;
   std::sort(choices.begin(), choices.end(),
             [](const Choice& a, const Choice& b) { return Rank(a.plan, a.flight) > Rank(b.plan, b.flight); });

@@ -12,14 +12,17 @@ class HarnessTarget : public ScenarioTarget {
   void SeedSetting(const std::string& key, cp::StoredValue value) override;
   void AddOverride(const std::string& object, const std::string& component, const std::string& field,
                    const nlohmann::json& value) override;
-  void TouchDown(cp::Vec2 position) override { harness.TouchDown(position); }
-  void TouchMove(cp::Vec2 position) override { harness.TouchMove(position); }
-  void TouchUp(cp::Vec2 position) override { harness.TouchUp(position); }
-  void Tap(cp::Vec2 position) override { harness.Tap(position); }
-  void Press(cp::Key key) override { harness.platform.scriptedInput.Press(key); }
+  void TouchDown(int finger, cp::Vec2 position) override { Input().Down(position, 0, finger); }
+  void TouchMove(int finger, cp::Vec2 position) override { Input().Move(position, 0, finger); }
+  void TouchUp(int finger, cp::Vec2 position) override { Input().Up(position, 0, finger); }
+  void TouchCancel(int finger) override { Input().Cancel(0, finger); }
+  void Tap(int finger, cp::Vec2 position) override { Input().Tap(position, 0, finger); }
+  void Press(cp::Key key) override { Input().Press(key); }
   bool Click(std::string_view objectName) override { return harness.Click(objectName); }
 
  private:
+  cp::ScriptedInput& Input() { return harness.platform.scriptedInput; }
+
   GameHarness& harness;
 };
 

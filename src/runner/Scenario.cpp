@@ -1,16 +1,21 @@
 #include "runner/Scenario.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 
 #include "platform/core/FileText.h"
+#include "platform/input/Screen.h"
 #include "platform/json/JsonText.h"
 #include "runner/JsonMembers.h"
+#include "runner/WatchText.h"
 
 namespace catpack {
 namespace {
 
 using nlohmann::json;
+
+constexpr long kMaxFinger = 9;
 
 std::string Indexed(const std::string& list, std::size_t i) {
   return list + "[" + std::to_string(i) + "]";
@@ -48,11 +53,64 @@ cp::TaskOutcome FetchOutcome(const JsonMembers& services) {
   services.Fail("fetch", "must be \"completed\", \"failed\" or \"cancelled\"");
 }
 
+// One ad format's script: every load fails with a code, every show fails with a code, every shown ad (every
+// banner) is clicked, the revenue of its impressions (null: none), and whether its errors carry descriptions.
+void ParseAdFormat(const JsonMembers& ads, std::string_view name, cp::TestAdFormatConfig& format) {
+  if (!ads.Has(name)) return;
+  JsonMembers script(ads.Get(name), ads.Source(), ads.PathOf(name));
+  script.AllowOnly({"load_failure", "show_failure", "click", "revenue", "description"});
+  if (script.Has("load_failure")) {
+    format.loadFailureRate = 1;
+    format.loadFailureCode = int32_t(script.Int("load_failure", 0, INT32_MIN, INT32_MAX));
+  }
+  if (script.Has("show_failure")) {
+    format.showFailureRate = 1;
+    format.showFailureCode = int32_t(script.Int("show_failure", 0, INT32_MIN, INT32_MAX));
+  }
+  format.clickRate = script.Bool("click", false) ? 1 : 0;
+  if (script.Has("revenue"))
+    format.revenue = script.Get("revenue").is_null() ? std::nullopt
+                                                     : std::optional<double>(script.Number("revenue", 0, 0));
+  format.describeErrors = script.Bool("description", true);
+}
+
+void ParseTestAds(const JsonMembers& services, cp::HeadlessOptions& options) {
+  if (!services.Has("test_ads")) return;
+  JsonMembers ads(services.Get("test_ads"), services.Source(), services.PathOf("test_ads"));
+  ads.AllowOnly({"rewarded", "interstitial", "banner"});
+  ParseAdFormat(ads, "rewarded", options.rewardedAd);
+  ParseAdFormat(ads, "interstitial", options.interstitialAd);
+  ParseAdFormat(ads, "banner", options.bannerAd);
+}
+
+// What the remote configuration's last-fetch information says after a fetch.
+std::optional<cp::ConfigInfo> LastFetch(const JsonMembers& services, const cp::RemoteScript& remote) {
+  if (!services.Has("last_fetch")) return std::nullopt;
+  using Status = cp::LastFetchStatus;
+  using Reason = cp::FetchFailureReason;
+  cp::ConfigInfo info;
+  info.fetchTime = remote.fetchTime;
+  const std::string report = services.Text("last_fetch", "");
+  if (report == "success")
+    info.lastFetchStatus = Status::Success;
+  else if (report == "error")
+    info = {Status::Failure, Reason::Error, {}, remote.fetchTime};
+  else if (report == "failure")
+    info = {Status::Failure, Reason::None, {}, remote.fetchTime};
+  else if (report == "throttled")
+    info = {Status::Failure, Reason::Throttled, remote.fetchTime + std::chrono::hours(1), remote.fetchTime};
+  else if (report == "pending")
+    info.lastFetchStatus = Status::Pending;
+  else
+    services.Fail("last_fetch", "must be \"success\", \"error\", \"failure\", \"throttled\" or \"pending\"");
+  return info;
+}
+
 void ParseServices(const JsonMembers& top, Scenario& scenario) {
   if (!top.Has("services")) return;
   JsonMembers services(top.Get("services"), top.Source(), "services");
   services.AllowOnly({"attribution_start", "dependency_status", "fetch", "network", "rewarded",
-                      "interstitial", "banner", "ad_seconds"});
+                      "interstitial", "banner", "ad_seconds", "test_ads", "last_fetch", "activation_frames"});
   auto& options = scenario.services;
   options.attributionStarts = services.Bool("attribution_start", options.attributionStarts);
   options.remote.dependencyStatus = cp::DependencyStatus(services.Int("dependency_status", 0, 0, 7));
@@ -63,6 +121,9 @@ void ParseServices(const JsonMembers& top, Scenario& scenario) {
   options.interstitial = services.Bool("interstitial", options.interstitial);
   options.banner = services.Bool("banner", options.banner);
   options.adSeconds = services.Number("ad_seconds", options.adSeconds, 0);
+  ParseTestAds(services, options);
+  options.remote.lastFetch = LastFetch(services, options.remote);
+  options.remote.activationFrames = int(services.Int("activation_frames", 0, 0, 100000));
 }
 
 void ParseSet(const JsonMembers& top, Scenario& scenario) {
@@ -84,6 +145,22 @@ cp::Vec2 TouchPosition(const JsonMembers& step) {
   return {float(step.Number("x", 0, -1e6)), float(step.Number("y", 0, -1e6))};
 }
 
+// A tap's point: both coordinates or none (the screen centre).
+cp::Vec2 TapPosition(const JsonMembers& step) {
+  if (!step.Has("x") && !step.Has("y")) return cp::Screen::Centre();
+  return TouchPosition(step);
+}
+
+ScenarioStep::Kind TouchKind(const JsonMembers& step) {
+  using Kind = ScenarioStep::Kind;
+  const std::string phase = step.Text("touch", "");
+  if (phase == "down") return Kind::TouchDown;
+  if (phase == "move") return Kind::TouchMove;
+  if (phase == "up") return Kind::TouchUp;
+  if (phase == "cancel") return Kind::TouchCancel;
+  step.Fail("touch", "must be \"down\", \"move\" or \"up\" (or \"cancel\")");
+}
+
 ScenarioStep ParseStep(const JsonMembers& step, const std::string& member) {
   ScenarioStep parsed;
   parsed.member = member;
@@ -92,27 +169,24 @@ ScenarioStep ParseStep(const JsonMembers& step, const std::string& member) {
   int actions = 0;
   for (auto name : {"click", "touch", "tap", "key"}) actions += step.Has(name) ? 1 : 0;
   if (actions != 1) JsonMembers::Fail(step.Source(), member, "needs exactly one of click, touch, tap, key");
+  parsed.finger = int(step.Int("finger", 0, 0, kMaxFinger));
   if (step.Has("click")) {
     step.AllowOnly({"at", "click"});
     parsed.kind = ScenarioStep::Kind::Click;
     parsed.click = step.Text("click", "");
   } else if (step.Has("touch")) {
-    step.AllowOnly({"at", "touch", "x", "y"});
-    const std::string phase = step.Text("touch", "");
-    using Kind = ScenarioStep::Kind;
-    if (phase == "down")
-      parsed.kind = Kind::TouchDown;
-    else if (phase == "move")
-      parsed.kind = Kind::TouchMove;
-    else if (phase == "up")
-      parsed.kind = Kind::TouchUp;
-    else
-      step.Fail("touch", "must be \"down\", \"move\" or \"up\"");
-    parsed.position = TouchPosition(step);
+    parsed.kind = TouchKind(step);
+    if (parsed.kind == ScenarioStep::Kind::TouchCancel) {
+      step.AllowOnly({"at", "touch", "finger"});
+    } else {
+      step.AllowOnly({"at", "touch", "x", "y", "finger"});
+      parsed.position = TouchPosition(step);
+    }
   } else if (step.Has("tap")) {
-    step.AllowOnly({"at", "tap"});
+    step.AllowOnly({"at", "tap", "x", "y", "finger"});
     if (!step.Bool("tap", false)) step.Fail("tap", "must be true");
     parsed.kind = ScenarioStep::Kind::Tap;
+    parsed.position = TapPosition(step);
   } else {
     step.AllowOnly({"at", "key"});
     const std::string key = step.Text("key", "");
@@ -136,35 +210,45 @@ void ParseSteps(const JsonMembers& top, Scenario& scenario) {
         ParseStep(JsonMembers(list[i], top.Source(), Indexed("steps", i)), Indexed("steps", i)));
 }
 
-ScenarioWatch ParseWatch(const std::string& text, const std::string& source, const std::string& member) {
-  ScenarioWatch watch{text, "", "", "", member};
-  const auto fail = [&] {
-    JsonMembers::Fail(source, member,
-                      "\"" + text + "\" must be \"Object:Component.field\" or \"Component::field\"");
-  };
-  if (auto statics = text.find("::"); statics != std::string::npos) {
-    watch.component = text.substr(0, statics);
-    watch.field = text.substr(statics + 2);
-  } else {
-    const auto colon = text.find(':');
-    const auto dot = text.find('.', colon == std::string::npos ? 0 : colon);
-    if (colon == std::string::npos || dot == std::string::npos) fail();
-    watch.object = text.substr(0, colon);
-    watch.component = text.substr(colon + 1, dot - colon - 1);
-    watch.field = text.substr(dot + 1);
-    if (watch.object.empty()) fail();
-  }
-  if (watch.component.empty() || watch.field.empty()) fail();
-  return watch;
-}
-
 void ParseWatchList(const JsonMembers& top, Scenario& scenario) {
   if (!top.Has("watch")) return;
   const json& list = top.Get("watch");
   if (!list.is_array()) top.Fail("watch", "must be a list");
   for (std::size_t i = 0; i < list.size(); ++i) {
     if (!list[i].is_string()) JsonMembers::Fail(top.Source(), Indexed("watch", i), "must be a text");
-    scenario.watch.push_back(ParseWatch(list[i].get<std::string>(), top.Source(), Indexed("watch", i)));
+    scenario.watch.push_back(WatchText::Parse(list[i].get<std::string>(), top.Source(), Indexed("watch", i)));
+  }
+}
+
+void ParseEvery(const JsonMembers& top, Scenario& scenario) {
+  if (!top.Has("every")) return;
+  if (top.Get("every").is_string()) {
+    if (top.Text("every", "") != "frame") top.Fail("every", "must be a number of seconds or \"frame\"");
+    scenario.everyFrame = true;
+    return;
+  }
+  scenario.every = top.Number("every", 0, 0);
+  if (*scenario.every <= 0) top.Fail("every", "must be more than 0 seconds");
+}
+
+constexpr std::pair<std::string_view, TraceKind> kTraceKinds[] = {
+    {"touch", TraceKind::Touch},         {"anim", TraceKind::Anim},          {"trigger", TraceKind::Trigger},
+    {"timescale", TraceKind::TimeScale}, {"app_pause", TraceKind::AppPause}, {"spawn", TraceKind::Spawn},
+    {"destroy", TraceKind::Destroy}};
+
+void ParseTrace(const JsonMembers& top, Scenario& scenario) {
+  if (!top.Has("trace")) return;
+  const json& list = top.Get("trace");
+  if (!list.is_array()) top.Fail("trace", "must be a list");
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    const auto* found = std::find_if(std::begin(kTraceKinds), std::end(kTraceKinds), [&](auto& entry) {
+      return list[i].is_string() && list[i].get<std::string>() == entry.first;
+    });
+    if (found == std::end(kTraceKinds))
+      JsonMembers::Fail(top.Source(), Indexed("trace", i),
+                        "must be one of \"touch\", \"anim\", \"trigger\", \"timescale\", \"app_pause\", "
+                        "\"spawn\", \"destroy\"");
+    scenario.trace.push_back(found->second);
   }
 }
 
@@ -173,7 +257,7 @@ void ParseWatchList(const JsonMembers& top, Scenario& scenario) {
 Scenario Scenario::Parse(const json& document, const std::string& sourceName) {
   JsonMembers top(document, sourceName, "");
   top.AllowOnly({"seed", "fps", "start_scene", "prefs", "remote", "services", "set", "steps", "until",
-                 "watch", "every", "locale"});
+                 "watch", "every", "trace", "locale"});
   Scenario scenario;
   scenario.source = sourceName;
   scenario.seed = unsigned(top.Int("seed", 0, 0, UINT32_MAX));
@@ -184,16 +268,14 @@ Scenario Scenario::Parse(const json& document, const std::string& sourceName) {
   top.Require("until");
   scenario.until = top.Number("until", 0, 0);
   if (scenario.until <= 0) top.Fail("until", "must be more than 0 seconds");
-  if (top.Has("every")) {
-    scenario.every = top.Number("every", 0, 0);
-    if (*scenario.every <= 0) top.Fail("every", "must be more than 0 seconds");
-  }
+  ParseEvery(top, scenario);
   ParsePrefs(top, scenario);
   ParseRemote(top, scenario);
   ParseServices(top, scenario);
   ParseSet(top, scenario);
   ParseSteps(top, scenario);
   ParseWatchList(top, scenario);
+  ParseTrace(top, scenario);
   return scenario;
 }
 
@@ -212,6 +294,33 @@ Scenario Scenario::Load(const std::filesystem::path& file) {
 
 long Scenario::TotalFrames() const {
   return std::lround(until * fps);
+}
+
+bool Scenario::Traces(TraceKind kind) const {
+  return std::find(trace.begin(), trace.end(), kind) != trace.end();
+}
+
+namespace {
+
+constexpr double kFrameSlack = 1e-6;
+
+}  // namespace
+
+double Scenario::StatePeriod() const {
+  const double period = *every * fps;
+  const double whole = std::round(period);
+  if (whole >= 1 && std::abs(period - whole) <= 5e-3 * period) return whole;
+  return std::max(period, 1.0);  // one line a frame at most
+}
+
+long Scenario::StateFrame(long n) const {
+  return long(std::ceil(double(n) * StatePeriod() - kFrameSlack));
+}
+
+long Scenario::NextStateAfter(long framesRun) const {
+  long n = long(std::floor((double(framesRun) + kFrameSlack) / StatePeriod()));
+  while (StateFrame(n) <= framesRun) ++n;  // at most a step or two past the rounding
+  return n;
 }
 
 long Scenario::FrameOf(double at) const {

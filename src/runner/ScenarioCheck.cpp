@@ -29,21 +29,38 @@ void ScenarioCheck::Run(const Scenario& scenario, const ContentNames& names,
     if (info.staticAddress)
       JsonMembers::Fail(scenario.source, change.member + ".field",
                         "\"" + change.field + "\" is a static field, not an editor value");
+    if (info.inspectOnly)
+      JsonMembers::Fail(scenario.source, change.member + ".field",
+                        "\"" + change.field + "\" is read-only: it can be watched, not set");
   }
   for (auto& step : scenario.steps)
     if (step.kind == ScenarioStep::Kind::Click)
       CheckObject(scenario, names, step.member + ".click", step.click);
-  for (auto& watch : scenario.watch) {
-    if (!watch.object.empty()) CheckObject(scenario, names, watch.member, watch.object);
-    const auto& info = CheckField(scenario, registry, watch.member, watch.component, watch.field);
-    if (watch.object.empty() != (info.staticAddress != nullptr))
-      JsonMembers::Fail(scenario.source, watch.member,
-                        watch.object.empty()
-                            ? "\"" + watch.field + "\" is not a static field; watch it as \"Object:" +
-                                  watch.component + "." + watch.field + "\""
-                            : "\"" + watch.field + "\" is a static field; watch it as \"" + watch.component +
-                                  "::" + watch.field + "\"");
+  for (auto& watch : scenario.watch) CheckWatch(scenario, names, registry, watch);
+}
+
+void ScenarioCheck::CheckWatch(const Scenario& scenario, const ContentNames& names,
+                               const cp::ComponentRegistry& registry, const ScenarioWatch& watch) {
+  using Kind = ScenarioWatch::Kind;
+  if (watch.kind == Kind::Engine) return;
+  if (watch.kind == Kind::Field || watch.kind == Kind::Property) {
+    CheckObject(scenario, names, watch.member, watch.target.name);
+    std::string_view below = watch.target.below;
+    while (!below.empty()) {
+      const auto slash = below.find('/');
+      CheckObject(scenario, names, watch.member, std::string(below.substr(0, slash)));
+      below = slash == std::string_view::npos ? std::string_view() : below.substr(slash + 1);
+    }
   }
+  if (watch.kind == Kind::Property) return;
+  const auto& info = CheckField(scenario, registry, watch.member, watch.component, watch.field);
+  const bool isStatic = watch.kind == Kind::Static;
+  if (isStatic != (info.staticAddress != nullptr))
+    JsonMembers::Fail(scenario.source, watch.member,
+                      isStatic ? "\"" + watch.field + "\" is not a static field; watch it as \"Object:" +
+                                     watch.component + "." + watch.field + "\""
+                               : "\"" + watch.field + "\" is a static field; watch it as \"" +
+                                     watch.component + "::" + watch.field + "\"");
 }
 
 }  // namespace catpack

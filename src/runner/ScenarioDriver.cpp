@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/content/ContentError.h"
-#include "platform/input/Screen.h"
 #include "runner/JsonMembers.h"
 
 namespace catpack {
@@ -40,13 +39,15 @@ void ScenarioDriver::Apply(ScenarioTarget& target, const ScenarioStep& step) {
       return;
     }
     case Kind::TouchDown:
-      return target.TouchDown(step.position);
+      return target.TouchDown(step.finger, step.position);
     case Kind::TouchMove:
-      return target.TouchMove(step.position);
+      return target.TouchMove(step.finger, step.position);
     case Kind::TouchUp:
-      return target.TouchUp(step.position);
+      return target.TouchUp(step.finger, step.position);
+    case Kind::TouchCancel:
+      return target.TouchCancel(step.finger);
     case Kind::Tap:
-      return target.Tap(cp::Screen::Centre());
+      return target.Tap(step.finger, step.position);
     case Kind::Key:
       return target.Press(step.key);
   }

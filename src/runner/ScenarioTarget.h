@@ -21,10 +21,12 @@ class ScenarioTarget {
   virtual void AddOverride(const std::string& object, const std::string& component, const std::string& field,
                            const nlohmann::json& value) = 0;
 
-  virtual void TouchDown(cp::Vec2 position) = 0;
-  virtual void TouchMove(cp::Vec2 position) = 0;
-  virtual void TouchUp(cp::Vec2 position) = 0;
-  virtual void Tap(cp::Vec2 position) = 0;
+  // Touches of one finger (0 is the one every earlier scenario used).
+  virtual void TouchDown(int finger, cp::Vec2 position) = 0;
+  virtual void TouchMove(int finger, cp::Vec2 position) = 0;
+  virtual void TouchUp(int finger, cp::Vec2 position) = 0;
+  virtual void TouchCancel(int finger) = 0;
+  virtual void Tap(int finger, cp::Vec2 position) = 0;
   virtual void Press(cp::Key key) = 0;
   // Presses and releases the button on the object of this name at once; false when it could not be pressed.
   virtual bool Click(std::string_view objectName) = 0;

@@ -1,7 +1,5 @@
 #include "runner/SimSession.h"
 
-#include <cmath>
-
 #include "game/GameScenes.h"
 #include "runner/ContentNames.h"
 #include "runner/ScenarioCheck.h"
@@ -35,7 +33,8 @@ SimSession::SimSession(const Scenario& scenario, std::ostream& trace, std::files
                   [this](const std::string& token) { writer.Attribution(token); }),
       target(*harness),
       driver(scenario),
-      watch(scenario.watch, harness->world, harness->content) {
+      watch(scenario.watch, harness->world, harness->content),
+      traces(scenario, writer, harness->platform) {
   ScenarioCheck::Run(scenario, ContentNames(harness->content.Root()), harness->content.Registry());
   driver.Prepare(target);
   WireTrace();
@@ -63,6 +62,8 @@ void SimSession::WireTrace() {
   platform.settings.SetWriteObserver(
       [this](const std::string& key, cp::StoredValue value) { writer.PrefsWrite(key, value); });
   driver.SetClickObserver([this](std::string_view name, bool pressed) { writer.Click(name, pressed); });
+  if (watch.SamplesInFrame()) harness->world.AddSystem(watch);
+  if (!scenario.trace.empty()) harness->world.AddSystem(traces);
   harness->world.SetSceneBuilder([this, scenes = GameScenes(harness->content)](cp::World& world, int index) {
     writer.Scene(index);
     return scenes(world, index);
@@ -83,10 +84,12 @@ void SimSession::Run() {
   while (!driver.Finished(framesRun)) {
     writer.SetFrame(framesRun);
     driver.BeforeFrame(target, framesRun);
+    traces.AfterStep(harness->world);
     RunFrame();
+    traces.AfterStep(harness->world);
     MaybeWriteState();
   }
-  if (!scenario.every && !scenario.watch.empty()) writer.State(watch.Read());
+  if (!scenario.every && !scenario.everyFrame && !scenario.watch.empty()) writer.State(watch.Read());
   writer.End(harness->platform.settings.All());
 }
 
@@ -97,11 +100,12 @@ void SimSession::RunFrame() {
 }
 
 void SimSession::MaybeWriteState() {
-  if (!scenario.every || scenario.watch.empty()) return;
-  const double now = double(framesRun) / scenario.fps + 1e-9;
-  if (now < double(nextStateIndex) * *scenario.every) return;
+  if (scenario.watch.empty()) return;
+  if (scenario.everyFrame) return writer.State(watch.Read());
+  if (!scenario.every || framesRun < scenario.StateFrame(nextStateIndex)) return;
   writer.State(watch.Read());
-  nextStateIndex = long(std::floor(now / *scenario.every)) + 1;
+  // One line a frame at most: lines due earlier in the same frame are not repeated.
+  nextStateIndex = scenario.NextStateAfter(framesRun);
 }
 
 }  // namespace catpack

@@ -7,6 +7,7 @@
 #include "platform/services/RecordingAttribution.h"
 #include "runner/GameHarness.h"
 #include "runner/HarnessTarget.h"
+#include "runner/OptionalTraces.h"
 #include "runner/Scenario.h"
 #include "runner/ScenarioDriver.h"
 #include "runner/TraceWriter.h"
@@ -44,9 +45,10 @@ class SimSession {
   HarnessTarget target;
   ScenarioDriver driver;
   WatchReader watch;
+  OptionalTraces traces;
   int logSink = -1;
   long framesRun = 0;
-  long nextStateIndex = 1;  // the state line due at nextStateIndex * every seconds
+  long nextStateIndex = 1;  // with `every`: the state line due next
 };
 
 }  // namespace catpack

@@ -35,6 +35,27 @@ void TraceWriter::Member(std::string_view key, long number) {
   line += std::to_string(number);
 }
 
+void TraceWriter::Flag(std::string_view key, bool value) {
+  Key(key);
+  line += value ? "true" : "false";
+}
+
+void TraceWriter::Number(std::string_view key, double number) {
+  Key(key);
+  TraceJson::AppendNumber(line, number);
+}
+
+void TraceWriter::Vector(std::string_view key, cp::Vec3 v) {
+  Key(key);
+  line += '[';
+  TraceJson::AppendNumber(line, v.x);
+  line += ',';
+  TraceJson::AppendNumber(line, v.y);
+  line += ',';
+  TraceJson::AppendNumber(line, v.z);
+  line += ']';
+}
+
 void TraceWriter::Finish() {
   if (ended) return;
   line += "}\n";
@@ -110,8 +131,7 @@ void TraceWriter::AdCallback(std::string_view handler) {
 void TraceWriter::Click(std::string_view name, bool pressed) {
   Begin("click");
   Member("name", name);
-  Key("pressed");
-  line += pressed ? "true" : "false";
+  Flag("pressed", pressed);
   Finish();
 }
 
@@ -123,11 +143,16 @@ void TraceWriter::Sfx(std::string_view clip, float volume) {
   Finish();
 }
 
-void TraceWriter::Music(std::string_view action, std::string_view clip) {
-  Begin("music");
-  Member("action", action);
-  Member("clip", clip);
+void TraceWriter::TextsLine(std::string_view kind, std::string_view key1, std::string_view text1,
+                            std::string_view key2, std::string_view text2) {
+  Begin(kind);
+  Member(key1, text1);
+  Member(key2, text2);
   Finish();
+}
+
+void TraceWriter::Music(std::string_view action, std::string_view clip) {
+  TextsLine("music", "action", action, "clip", clip);
 }
 
 void TraceWriter::Vibrate(int milliseconds) {
@@ -155,6 +180,55 @@ void TraceWriter::State(const StateValues& values) {
     TraceJson::Append(line, values[i].second);
   }
   line += '}';
+  Finish();
+}
+
+void TraceWriter::Touch(const cp::Touch& touch) {
+  static constexpr const char* kPhases[] = {"began", "moved", "stationary", "ended", "cancelled"};
+  Begin("touch");
+  Member("finger", long(touch.id));
+  Member("phase", kPhases[int(touch.phase)]);
+  Number("x", touch.position.x);
+  Number("y", touch.position.y);
+  Finish();
+}
+
+void TraceWriter::Anim(std::string_view object, std::string_view animation, bool loop) {
+  Begin("anim");
+  Member("object", object);
+  Member("animation", animation);
+  Flag("loop", loop);
+  Finish();
+}
+
+void TraceWriter::Trigger(std::string_view object, std::string_view trigger) {
+  TextsLine("trigger", "object", object, "trigger", trigger);
+}
+
+void TraceWriter::TimeScale(float value) {
+  Begin("timescale");
+  Number("value", value);
+  Finish();
+}
+
+void TraceWriter::AppPause(bool paused) {
+  Begin("app_pause");
+  Flag("paused", paused);
+  Finish();
+}
+
+void TraceWriter::Spawn(std::string_view source, std::string_view name, cp::Vec3 position) {
+  Begin("spawn");
+  Member("template", source);
+  Member("name", name);
+  Vector("position", position);
+  Finish();
+}
+
+void TraceWriter::Destroy(std::string_view name, cp::Vec3 position) {
+  Begin("destroy");
+  Member("name", name);
+  Vector("position", position);
   Finish();
 }
 

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "platform/core/Math.h"
+#include "platform/input/Touch.h"
 #include "platform/services/Analytics.h"
 #include "platform/storage/StoredSettings.h"
 
@@ -38,6 +40,14 @@ class TraceWriter {
   void Vibrate(int milliseconds);
   void PrefsWrite(std::string_view key, cp::StoredValue value);
   void State(const StateValues& values);
+  // Kinds a scenario asks for by its "trace" member.
+  void Touch(const cp::Touch& touch);
+  void Anim(std::string_view object, std::string_view animation, bool loop);
+  void Trigger(std::string_view object, std::string_view trigger);
+  void TimeScale(float value);
+  void AppPause(bool paused);
+  void Spawn(std::string_view source, std::string_view name, cp::Vec3 position);
+  void Destroy(std::string_view name, cp::Vec3 position);
   // The last line: anything reported after it is dropped.
   void End(const cp::StoredSettings::Entries& prefs);
 
@@ -47,7 +57,13 @@ class TraceWriter {
   void Key(std::string_view key);
   void Member(std::string_view key, std::string_view text);
   void Member(std::string_view key, long number);
+  void Flag(std::string_view key, bool value);
+  void Number(std::string_view key, double number);
+  void Vector(std::string_view key, cp::Vec3 v);
   void Finish();
+  // A whole line of two text members.
+  void TextsLine(std::string_view kind, std::string_view key1, std::string_view text1, std::string_view key2,
+                 std::string_view text2);
   void AppendStored(cp::StoredValue value);
 
   std::ostream& out;

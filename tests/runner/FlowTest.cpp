@@ -39,15 +39,6 @@ json Click(const char* name) {
   return {{"kind", "click"}, {"name", name}, {"pressed", true}};
 }
 
-// Finds each pattern after the one before it; fails naming the first one missing.
-void ExpectInOrder(const std::vector<json>& lines, const std::vector<json>& patterns) {
-  std::size_t at = 0;
-  for (auto& pattern : patterns) {
-    at = Find(lines, pattern, at);
-    ASSERT_LT(at, lines.size()) << "missing, in this order: " << pattern.dump();
-  }
-}
-
 TEST(Flow, StartHomeRunDeathReviveGameOverPlayAgain) {
   const auto lines = Trace(SessionScenario(true, 24));
   ExpectInOrder(lines, {{{"kind", "scene"}, {"index", 0}},

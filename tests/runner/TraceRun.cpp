@@ -1,5 +1,7 @@
 #include "TraceRun.h"
 
+#include <gtest/gtest.h>
+
 #include <sstream>
 
 #include "runner/ScenarioError.h"
@@ -40,6 +42,24 @@ std::size_t Find(const std::vector<nlohmann::json>& lines, const nlohmann::json&
     if (all) return i;
   }
   return lines.size();
+}
+
+void ExpectInOrder(const std::vector<nlohmann::json>& lines, const std::vector<nlohmann::json>& patterns) {
+  std::size_t at = 0;
+  for (auto& pattern : patterns) {
+    at = Find(lines, pattern, at);
+    ASSERT_LT(at, lines.size()) << "missing, in this order: " << pattern.dump();
+  }
+}
+
+nlohmann::json ForcedPartRun(const std::string& part) {
+  return {{"start_scene", 1},
+          {"prefs", {{"IgnoreTutorialLevel", 1}}},
+          {"set",
+           {{{"object", "LevelGenerator"},
+             {"component", "LevelGenerator"},
+             {"field", "templateLevelTesting"},
+             {"value", part}}}}};
 }
 
 std::string ScenarioProblem(const nlohmann::json& document) {

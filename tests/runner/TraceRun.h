@@ -15,6 +15,13 @@ std::vector<nlohmann::json> Trace(const nlohmann::json& scenario);
 std::size_t Find(const std::vector<nlohmann::json>& lines, const nlohmann::json& pattern,
                  std::size_t from = 0);
 
+// Finds each pattern (as Find does) after the one before it; fails naming the first one missing.
+void ExpectInOrder(const std::vector<nlohmann::json>& lines, const std::vector<nlohmann::json>& patterns);
+
+// A scenario straight into a run past the tutorial, with every part the generator places forced to `part`
+// (add "until" and the rest).
+nlohmann::json ForcedPartRun(const std::string& part);
+
 // The message of the ScenarioError a scenario gives before it runs, or "" when it is accepted.
 std::string ScenarioProblem(const nlohmann::json& scenario);
 

@@ -37,6 +37,8 @@ void LevelGenerator::Describe(cp::Fields& f) {
   f.Add("levelStart", &LevelGenerator::levelStart).Required().RequireChild(kEndPosition);
   f.Add("levelTutorial", &LevelGenerator::levelTutorial).Required().RequireChild(kEndPosition);
   f.Add("templateLevelTesting", &LevelGenerator::templateLevelTesting).RequireChild(kEndPosition);
+  f.Inspect("levelPartsSpawned", &LevelGenerator::levelPartsSpawned);
+  f.Inspect("delayLevelPart", &LevelGenerator::delayLevelPart);
 }
 
 void LevelGenerator::OnCreate() {

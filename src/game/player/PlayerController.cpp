@@ -47,6 +47,16 @@ void PlayerController::Describe(cp::Fields& f) {
   f.Add("die", &PlayerController::die);
   f.Add("appear", &PlayerController::appear);
   f.Add("timeScaleOfRunAnim", &PlayerController::timeScaleOfRunAnim);
+  // The cat's own state, for scenario watches.
+  f.Inspect("firstTouchPosition", &PlayerController::firstTouchPosition);
+  f.Inspect("isGrounded", &PlayerController::isGrounded);
+  f.Inspect("jumpTimeCounter", &PlayerController::jumpTimeCounter);
+  f.Inspect("isJumping", &PlayerController::isJumping);
+  f.Inspect("isDead", &PlayerController::isDead);
+  f.Inspect("isRevived", &PlayerController::isRevived);
+  f.Inspect("isAppearing", &PlayerController::isAppearing);
+  f.Inspect("currentState", &PlayerController::currentState);
+  f.Inspect("currentAnimation", &PlayerController::currentAnimation);
 }
 
 void PlayerController::OnCreate() {

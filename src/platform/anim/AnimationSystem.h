@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+#include <string_view>
 #include <vector>
 
 #include "platform/anim/SkeletonCache.h"
@@ -28,7 +30,16 @@ class AnimationSystem : public EngineSystem {
   // Loaded skeletons, shared by every player in the world.
   SkeletonCache& Skeletons() { return cache; }
 
+  // Hears every animation a player starts on track 0 (for traces).
+  using PlayObserver =
+      std::function<void(const SkeletonAnimation& player, std::string_view animation, bool loop)>;
+  void SetPlayObserver(PlayObserver observer) { playObserver = std::move(observer); }
+  void Played(const SkeletonAnimation& player, std::string_view animation, bool loop) const {
+    if (playObserver) playObserver(player, animation, loop);
+  }
+
  private:
+  PlayObserver playObserver;
   std::vector<SkeletonAnimation*> animations;  // creation order
   SkeletonCache cache;
 };

@@ -72,7 +72,9 @@ std::shared_ptr<TrackEntry> SkeletonAnimation::SetAnimation(std::string_view nam
     Log::Error(Where() + ": " + state->Data().source + " has no animation \"" + std::string(name) + "\"");
     return nullptr;
   }
-  return state->SetAnimation(name, loopIt, timeScale);
+  auto entry = state->SetAnimation(name, loopIt, timeScale);
+  if (auto* animations = GetWorld().TryService<AnimationSystem>()) animations->Played(*this, name, loopIt);
+  return entry;
 }
 
 std::shared_ptr<TrackEntry> SkeletonAnimation::Current() const {

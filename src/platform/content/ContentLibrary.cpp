@@ -206,6 +206,9 @@ class SpecParser {
     return file;
   }
 
+  // Checks one value outside any file (an override): plain values, template references, lists of them.
+  void CheckValue(FieldSpec& field) { CheckField(*field.field, field.value, field, ""); }
+
  private:
   [[noreturn]] void Fail(const std::string& path, const std::string& message) const {
     throw ContentError(fileName + ": " + (path.empty() ? "" : path + ": ") + message);
@@ -282,10 +285,11 @@ class SpecParser {
       if (key == "type") continue;
       const FieldInfo* field = spec.entry->fields.Find(key);
       if (!field || field->staticAddress) Fail(path + "/" + type + "." + key, "unknown field");
+      if (field->inspectOnly) Fail(path + "/" + type + "." + key, "read-only: shown for inspection, not set");
       spec.fields.push_back({field, value, {}, {}, {}, {}});
     }
     for (auto& field : spec.entry->fields.All()) {
-      if (!field.required || field.staticAddress) continue;
+      if (!field.required || !field.IsEditorValue()) continue;
       const bool given = node.contains(field.name);
       if (!given) Fail(path + "/" + type + "." + field.name, "missing (this field is required)");
     }
@@ -463,10 +467,12 @@ class SpecBuilder {
   // Sets every field once the whole tree exists, so references may point forward.
   void SetFields() {
     for (auto& [component, spec] : pending)
-      for (auto& field : spec->fields) {
-        std::size_t next = 0;
-        Write(*field.field, field.field->AddressIn(*component), field.value, field, next);
-      }
+      for (auto& field : spec->fields) WriteField(*component, field);
+  }
+
+  void WriteField(Component& component, const FieldSpec& field) {
+    std::size_t next = 0;
+    Write(*field.field, field.field->AddressIn(component), field.value, field, next);
   }
 
  private:
@@ -601,12 +607,23 @@ std::vector<Object*> ContentLibrary::Build(World& world, const FileSpec& spec, O
     while (!stack.empty()) {
       Object* object = stack.back();
       stack.pop_back();
-      ApplyOverrides(*object);
+      ApplyOverrides(*object, builder);
       stack.insert(stack.end(), object->Children().begin(), object->Children().end());
     }
   }
   return roots;
 }
+
+namespace {
+
+// Object references name objects of one file, which an override made before any file is built cannot.
+bool NamesObjects(const FieldInfo& info) {
+  if (info.kind == FieldKind::List) return NamesObjects(*info.element);
+  return info.kind == FieldKind::ObjectRef || info.kind == FieldKind::ComponentRef ||
+         info.kind == FieldKind::Action;
+}
+
+}  // namespace
 
 void ContentLibrary::AddOverride(const std::string& objectName, const std::string& componentType,
                                  const std::string& field, const json& value) {
@@ -615,18 +632,20 @@ void ContentLibrary::AddOverride(const std::string& objectName, const std::strin
   if (!entry) throw ContentError("override " + where + ": unknown component type");
   const FieldInfo* info = entry->fields.Find(field);
   if (!info || info->staticAddress) throw ContentError("override " + where + ": unknown field");
-  if (!IsPlainKind(info->kind)) throw ContentError("override " + where + ": only plain values can be set");
-  if (auto error = CheckPlain(*info, value); !error.empty())
-    throw ContentError("override " + where + ": " + error);
-  overrides.push_back({objectName, entry, info, value});
+  if (info->inspectOnly)
+    throw ContentError("override " + where + ": read-only: shown for inspection, not set");
+  if (NamesObjects(*info))
+    throw ContentError("override " + where + ": only plain values and template references can be set");
+  auto checked = std::make_shared<FieldSpec>(FieldSpec{info, value, {}, {}, {}, {}});
+  SpecParser(*this, "override " + where).CheckValue(*checked);
+  overrides.push_back({objectName, entry, std::move(checked)});
 }
 
-void ContentLibrary::ApplyOverrides(Object& object) const {
+void ContentLibrary::ApplyOverrides(Object& object, SpecBuilder& builder) const {
   for (auto& change : overrides) {
     if (change.objectName != object.name) continue;
     for (auto& component : object.Components())
-      if (&component->Type() == change.entry->type)
-        WritePlain(*change.field, change.field->AddressIn(*component), change.value);
+      if (&component->Type() == change.entry->type) builder.WriteField(*component, *change.value);
   }
 }
 

@@ -17,6 +17,8 @@ namespace cp {
 
 struct ObjectSpec;
 struct FileSpec;
+struct FieldSpec;
+class SpecBuilder;
 
 // Scenes and templates as JSON files below an asset root:
 //   scenes/<name>.json     {"objects": [object, ...]}
@@ -44,8 +46,9 @@ class ContentLibrary {
   // Parses content text directly (tests and fuzzing); `fileName` is used in messages.
   void CheckText(std::string_view text, const std::string& fileName);
 
-  // Editor-value overrides, applied whenever an object of that name is built with that component.
-  // Throws ContentError naming the unknown component or field, or a value of the wrong type.
+  // Editor-value overrides, applied whenever an object of that name is built with that component: plain
+  // values, template references by name and lists of either (not object references, which name objects of
+  // one file). Throws ContentError naming the unknown component or field, or a value of the wrong type.
   void AddOverride(const std::string& objectName, const std::string& componentType, const std::string& field,
                    const nlohmann::json& value);
 
@@ -62,15 +65,14 @@ class ContentLibrary {
   struct Override {
     std::string objectName;
     const ComponentRegistry::Entry* entry;
-    const FieldInfo* field;
-    nlohmann::json value;
+    std::shared_ptr<const FieldSpec> value;  // checked, templates resolved
   };
 
   const FileSpec& LoadScene(std::string_view sceneName);
   std::unique_ptr<FileSpec> Parse(const nlohmann::json& document, const std::string& fileName,
                                   bool isTemplate);
   std::vector<Object*> Build(World& world, const FileSpec& spec, Object* parent);
-  void ApplyOverrides(Object& object) const;
+  void ApplyOverrides(Object& object, SpecBuilder& builder) const;
 
   std::filesystem::path root;
   ComponentRegistry& registry;

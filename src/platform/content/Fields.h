@@ -60,6 +60,8 @@ struct FieldInfo {
   std::string requiredChild;
   // The field must be given in content and name something (no null, in lists no null entry).
   bool required = false;
+  // State shown for inspection only (Fields::Inspect): read by watches, never set by content or overrides.
+  bool inspectOnly = false;
   // List: the fewest entries content may give.
   std::size_t minCount = 0;
   // List: element access.
@@ -69,6 +71,8 @@ struct FieldInfo {
   std::function<void*(void*, std::size_t)> listElement;
 
   void* AddressIn(Component& component) const { return staticAddress ? staticAddress : address(component); }
+  // Content and overrides may set it.
+  bool IsEditorValue() const { return !staticAddress && !inspectOnly; }
   FieldInfo& RequireChild(std::string childName) {
     (element ? element->requiredChild : requiredChild) = std::move(childName);
     return *this;
@@ -140,6 +144,7 @@ using StaticKeeper = std::function<std::function<void()>()>;
 //   f.Add("easyLevels", &LevelGenerator::easyLevels).RequireChild("EndPosition");
 //   f.Static("bgSpeed", &GameSettings::bgSpeed);   // session state, readable by name for inspection
 //   f.SessionState(&MyRemoteConfig::myIC);         // session state that is no field
+//   f.Inspect("isJumping", &PlayerController::isJumping);   // instance state, readable, never set
 // Every static of a component is declared here, with Static or SessionState, so that it is kept and put
 // back with the others (runner/SessionStatics).
 class Fields {
@@ -159,6 +164,15 @@ class Fields {
     info.kind = FieldKind::Enum;
     info.address = [member](Component& c) -> void* { return &(static_cast<C&>(c).*member); };
     for (auto& [text, value] : values) info.enumValues.emplace_back(text, int(value));
+    return info;
+  }
+
+  // Instance state that is no editor value (private members too, from inside Describe): scenario watches may
+  // read it; content and overrides may not set it.
+  template <class C, class V>
+  FieldInfo& Inspect(std::string name, V C::*member) {
+    FieldInfo& info = Add(std::move(name), member);
+    info.inspectOnly = true;
     return info;
   }
 

@@ -92,6 +92,7 @@ Object& World::Instantiate(const Template& source, Vec3 position) {
   root.localPosition = position;
   root.localRotation = 0;
   Adopt(root);
+  for (auto* system : systems) system->OnSpawned(*this, root, source);
   return root;
 }
 
@@ -338,9 +339,11 @@ void World::Frame(float realSeconds) {
   clock.Advance(realSeconds);                           // 2
   for (auto* system : systems) system->OnInput(*this);  // 3
   continuations.Drain();
-  RunFirstFrames();                                        // 4
-  RunPhysics();                                            // 5
-  RunFrameCallbacks();                                     // 6
+  RunFirstFrames();  // 4
+  RunPhysics();      // 5
+  for (auto* system : systems) system->OnPhysicsDone(*this);
+  RunFrameCallbacks();  // 6
+  for (auto* system : systems) system->OnCallbacksDone(*this);
   RunScheduled();                                          // 7
   for (auto* system : systems) system->OnAnimate(*this);   // 8
   ApplyDestroys();                                         // 9
@@ -352,7 +355,9 @@ void World::LoadPendingScene() {
   const int index = std::exchange(pendingScene, -1);
   for (auto& object : objects)
     if (!object->parent && !object->survivesLoads) Destroy(*object);
+  unloadingScene = true;
   ApplyDestroys();
+  unloadingScene = false;
   sceneIndex = index;
   if (sceneBuilder) Adopt(sceneBuilder(*this, index));
   for (auto* system : systems) system->OnSceneLoaded(*this, index);
@@ -404,6 +409,8 @@ void World::ApplyDestroys() {
 
 void World::DestroyNow(Object& root) {
   if (!root.lifetime->alive) return;
+  if (!unloadingScene)
+    for (auto* system : systems) system->OnDestroying(*this, root);
   TreeBuffer buffer(*this);
   std::vector<Object*>& tree = buffer.Objects();
   CollectTree(root, tree);

@@ -197,6 +197,7 @@ class World {
   std::uint64_t hierarchyVersion = 0;
   double physicsTime = 0;
   bool listsDirty = false;
+  bool unloadingScene = false;  // destroys of a scene load are not reported to systems one by one
 };
 
 }  // namespace cp

@@ -31,6 +31,11 @@ struct HeadlessOptions {
   bool interstitial = true;
   bool banner = true;
   double adSeconds = 1.0;
+  // Each format's behaviour beyond its fill, which the flags above decide: failures and their codes, clicks,
+  // revenue, error descriptions.
+  TestAdFormatConfig rewardedAd = TestAdsConfig::Format("rewarded_video");
+  TestAdFormatConfig interstitialAd = TestAdsConfig::Format("interstitial");
+  TestAdFormatConfig bannerAd = TestAdsConfig::Format("banner");
   bool attributionStarts = true;
   int probeResult = ConnectivityProbe::kReachable;
   RemoteScript remote;  // no values: every fetch fails

@@ -3,21 +3,25 @@
 #include "platform/core/World.h"
 
 namespace cp {
-void ScriptedInput::Down(Vec2 position, double atSeconds) {
-  events.push_back({Event::Kind::Down, atSeconds, position});
+void ScriptedInput::Down(Vec2 position, double atSeconds, int finger) {
+  events.push_back({Event::Kind::Down, atSeconds, position, Key::Space, finger});
 }
 
-void ScriptedInput::Move(Vec2 position, double atSeconds) {
-  events.push_back({Event::Kind::Move, atSeconds, position});
+void ScriptedInput::Move(Vec2 position, double atSeconds, int finger) {
+  events.push_back({Event::Kind::Move, atSeconds, position, Key::Space, finger});
 }
 
-void ScriptedInput::Up(Vec2 position, double atSeconds) {
-  events.push_back({Event::Kind::Up, atSeconds, position});
+void ScriptedInput::Up(Vec2 position, double atSeconds, int finger) {
+  events.push_back({Event::Kind::Up, atSeconds, position, Key::Space, finger});
 }
 
-void ScriptedInput::Tap(Vec2 position, double atSeconds) {
-  Down(position, atSeconds);
-  Up(position, atSeconds);
+void ScriptedInput::Cancel(double atSeconds, int finger) {
+  events.push_back({Event::Kind::Cancel, atSeconds, {}, Key::Space, finger});
+}
+
+void ScriptedInput::Tap(Vec2 position, double atSeconds, int finger) {
+  Down(position, atSeconds, finger);
+  Up(position, atSeconds, finger);
 }
 
 void ScriptedInput::Press(Key key, double atSeconds) {
@@ -27,13 +31,16 @@ void ScriptedInput::Press(Key key, double atSeconds) {
 void ScriptedInput::Feed(const Event& event) {
   switch (event.kind) {
     case Event::Kind::Down:
-      input.TouchDown(kFinger, event.position);
+      input.TouchDown(event.finger, event.position);
       break;
     case Event::Kind::Move:
-      input.TouchMove(kFinger, event.position);
+      input.TouchMove(event.finger, event.position);
       break;
     case Event::Kind::Up:
-      input.TouchUp(kFinger, event.position);
+      input.TouchUp(event.finger, event.position);
+      break;
+    case Event::Kind::Cancel:
+      input.TouchCancel(event.finger);
       break;
     case Event::Kind::Key:
       input.KeyPressed(event.key);

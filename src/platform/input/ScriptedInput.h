@@ -9,7 +9,7 @@ namespace cp {
 
 // Headless input: touches and keys given in advance, each applied in the input step of the first frame
 // whose real time has reached its `atSeconds` (0: the next frame). Events due in the same frame are
-// applied in the order they were given. One finger (kFinger) plays every scripted touch.
+// applied in the order they were given. Touches are played by finger kFinger unless another is named.
 //
 // Takes the input step itself (feeds Input, then Input::BeginFrame): add it instead of InputSystem, and
 // before the UI system.
@@ -19,11 +19,13 @@ class ScriptedInput : public EngineSystem {
 
   explicit ScriptedInput(Input& input) : input(input) {}
 
-  void Down(Vec2 position, double atSeconds = 0);
-  void Move(Vec2 position, double atSeconds = 0);
-  void Up(Vec2 position, double atSeconds = 0);
+  void Down(Vec2 position, double atSeconds = 0, int finger = kFinger);
+  void Move(Vec2 position, double atSeconds = 0, int finger = kFinger);
+  void Up(Vec2 position, double atSeconds = 0, int finger = kFinger);
+  // The system took the touch away (a call, a gesture): it ends without a release.
+  void Cancel(double atSeconds = 0, int finger = kFinger);
   // Down, and up one frame later (Input keeps the up for the frame after the one the touch began in).
-  void Tap(Vec2 position = Screen::Centre(), double atSeconds = 0);
+  void Tap(Vec2 position = Screen::Centre(), double atSeconds = 0, int finger = kFinger);
   void Press(Key key, double atSeconds = 0);
 
   // Nothing is left to apply.
@@ -33,10 +35,11 @@ class ScriptedInput : public EngineSystem {
 
  private:
   struct Event {
-    enum class Kind { Down, Move, Up, Key } kind;
+    enum class Kind { Down, Move, Up, Cancel, Key } kind;
     double at;
     Vec2 position;
     cp::Key key = cp::Key::Space;
+    int finger = kFinger;
   };
   void Feed(const Event& event);
 

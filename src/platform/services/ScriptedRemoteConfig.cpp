@@ -20,14 +20,33 @@ void ScriptedRemoteConfig::Fetch(std::chrono::seconds, std::function<void(TaskOu
       fetched = script.values;
       info.fetchTime = script.fetchTime;
     }
+    if (script.lastFetch) info = *script.lastFetch;
     continuation(outcome);
   });
 }
 
-void ScriptedRemoteConfig::Activate(std::function<void(bool activated)> continuation) {
+bool ScriptedRemoteConfig::PutInForce() {
   const bool changed = fetched && *fetched != active;
   if (changed) active = *fetched;
-  poster.Post([continuation = std::move(continuation), changed] { continuation(changed); });
+  return changed;
+}
+
+void ScriptedRemoteConfig::Activate(std::function<void(bool activated)> continuation) {
+  if (script.activationFrames <= 0) {
+    // The values are in force at once; only the continuation waits for the next drain.
+    const bool changed = PutInForce();
+    poster.Post([continuation = std::move(continuation), changed] { continuation(changed); });
+    return;
+  }
+  AfterDrains(script.activationFrames,
+              [this, continuation = std::move(continuation)] { continuation(PutInForce()); });
+}
+
+void ScriptedRemoteConfig::AfterDrains(int drains, std::function<void()> then) {
+  poster.Post([this, drains, then = std::move(then)]() mutable {
+    if (drains <= 1) return then();
+    AfterDrains(drains - 1, std::move(then));
+  });
 }
 
 std::string ScriptedRemoteConfig::GetValue(const std::string& key) const {

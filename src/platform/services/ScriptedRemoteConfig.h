@@ -13,6 +13,11 @@ struct RemoteScript {
   DependencyStatus dependencyStatus = DependencyStatus::Available;
   TaskOutcome fetchOutcome = TaskOutcome::Completed;
   ConfigInfo::Time fetchTime = ConfigInfo::Time(std::chrono::seconds(1704067200));  // 2024-01-01 00:00:00
+  // What the last-fetch information says once a fetch has finished; absent: what the outcome implies.
+  // A throttled report names throttledFor past the fetch time as the end of the throttling.
+  std::optional<ConfigInfo> lastFetch;
+  // Frames (main-thread drains) before an activation puts the fetched values in force and continues.
+  int activationFrames = 0;
 };
 
 // Remote configuration for headless runs and tests: no threads, results as scripted. Continuations are
@@ -34,6 +39,11 @@ class ScriptedRemoteConfig : public RemoteConfig {
   int FetchCalls() const { return fetchCalls; }
 
  private:
+  // The fetched values become the ones in force; whether anything changed.
+  bool PutInForce();
+  // Runs `then` in the drain `drains` drains from now (1: the next).
+  void AfterDrains(int drains, std::function<void()> then);
+
   ContinuationPoster poster;
   RemoteScript script;
   ConfigInfo info;

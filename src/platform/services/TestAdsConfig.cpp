@@ -16,6 +16,11 @@ TestAdFormatConfig ReadFormat(const ConfigReader& reader, TestAdFormatConfig for
   if (format.revenue && *format.revenue < 0)
     reader.Fail("revenue", "expected a number of at least 0 or null");
   format.adUnit = reader.Text("ad_unit", format.adUnit);
+  format.loadFailureCode =
+      int32_t(reader.Range("load_failure_code", format.loadFailureCode, INT32_MIN, INT32_MAX));
+  format.showFailureCode =
+      int32_t(reader.Range("show_failure_code", format.showFailureCode, INT32_MIN, INT32_MAX));
+  format.describeErrors = reader.Bool("describe_errors", format.describeErrors);
   return format;
 }
 

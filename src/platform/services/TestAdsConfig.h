@@ -10,12 +10,18 @@ class ConfigReader;
 
 // How the test-ads simulator serves one ad format. Rates are chances from 0 to 1, drawn per request.
 struct TestAdFormatConfig {
+  static constexpr int32_t kLoadFailedCode = 510;
+  static constexpr int32_t kShowFailedCode = 520;
+
   double fill = 1.0;                      // a load finds an ad
   double loadFailureRate = 0.0;           // a load fails with an error even though an ad was found
   double showFailureRate = 0.0;           // showing a ready ad fails
   double clickRate = 0.0;                 // a shown ad is clicked
   std::optional<double> revenue = 0.001;  // USD per impression; absent: impressions report no revenue
   std::string adUnit;
+  int32_t loadFailureCode = kLoadFailedCode;  // the error codes of those failures
+  int32_t showFailureCode = kShowFailedCode;
+  bool describeErrors = true;  // false: this format's error records come without a description
 };
 
 // Settings of the test-ads simulator. Times are seconds of real time.

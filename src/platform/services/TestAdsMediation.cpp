@@ -152,9 +152,16 @@ void TestAdsMediation::Deliver(AdEvent event) {
   for (const auto& handler : registered) handler(event);
 }
 
+AdError TestAdsMediation::ErrorOf(AdFormat format, int32_t code, std::string description) {
+  if (!State(format).config->describeErrors) return AdError{code, std::nullopt};
+  return AdError{code, std::move(description)};
+}
+
 // Errors of a request are reported in the next update, like every other result.
-void TestAdsMediation::DeliverError(AdCallback kind, int32_t code, std::string description) {
-  At(now, [this, kind, error = AdError{code, std::move(description)}] { Deliver(ErrorEvent(kind, error)); });
+void TestAdsMediation::DeliverError(AdFormat format, AdCallback kind, int32_t code, std::string description) {
+  At(now, [this, kind, error = ErrorOf(format, code, std::move(description))] {
+    Deliver(ErrorEvent(kind, error));
+  });
 }
 
 void TestAdsMediation::DeliverImpression(AdFormat format) {
@@ -185,9 +192,9 @@ void TestAdsMediation::Load(AdFormat format, std::function<void(std::optional<Ad
   const bool failed = Chance(format, formatConfig.loadFailureRate);
   std::optional<AdError> error;
   if (!found)
-    error = AdError{kNoFill, "No ads to show"};
+    error = ErrorOf(format, kNoFill, "No ads to show");
   else if (failed)
-    error = AdError{kLoadFailed, "Load failed - server error"};
+    error = ErrorOf(format, formatConfig.loadFailureCode, "Load failed - server error");
   At(std::max(now, readyAt) + config.loadSeconds, [done = std::move(done), error] { done(error); });
 }
 
@@ -207,11 +214,11 @@ void TestAdsMediation::LoadRewarded() {
 // Shows a ready ad or reports why it cannot. A ready ad is used up by the attempt, shown or not.
 void TestAdsMediation::Show(AdFormat format, bool& ready, AdCallback failed) {
   if (!initialized) return;
-  if (showing) return DeliverError(failed, kAlreadyShowing, "An ad is already showing");
-  if (!ready) return DeliverError(failed, kNoFill, "Show Fail - No ads to show");
+  if (showing) return DeliverError(format, failed, kAlreadyShowing, "An ad is already showing");
+  if (!ready) return DeliverError(format, failed, kNoFill, "Show Fail - No ads to show");
   ready = false;
   if (Chance(format, State(format).config->showFailureRate)) {
-    DeliverError(failed, kShowFailed, "Show Fail - Ad could not be shown");
+    DeliverError(format, failed, State(format).config->showFailureCode, "Show Fail - Ad could not be shown");
     if (format == AdFormat::RewardedVideo) LoadRewarded();
     return;
   }

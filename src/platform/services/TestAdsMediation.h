@@ -35,8 +35,8 @@ class TestAdsMediation : public AdMediation, public AdQuality {
 
   // Error codes of the simulator's error records.
   static constexpr int32_t kNoFill = 509;
-  static constexpr int32_t kLoadFailed = 510;
-  static constexpr int32_t kShowFailed = 520;
+  static constexpr int32_t kLoadFailed = TestAdFormatConfig::kLoadFailedCode;
+  static constexpr int32_t kShowFailed = TestAdFormatConfig::kShowFailedCode;
   static constexpr int32_t kAlreadyShowing = 1036;
 
   explicit TestAdsMediation(TestAdsConfig config);
@@ -95,7 +95,9 @@ class TestAdsMediation : public AdMediation, public AdQuality {
   void Trace(TraceKind kind, std::string_view name);
   void Deliver(AdEvent event);
   void Deliver(AdCallback kind);
-  void DeliverError(AdCallback kind, int32_t code, std::string description);
+  void DeliverError(AdFormat format, AdCallback kind, int32_t code, std::string description);
+  // An error record of the format, with its description unless the format is set to leave it out.
+  AdError ErrorOf(AdFormat format, int32_t code, std::string description);
   void DeliverImpression(AdFormat format);
   bool Chance(AdFormat format, double probability);
   // Decides a load now and reports it later: no value when an ad was found, else the error.

@@ -85,6 +85,7 @@ void Animator::SetTrigger(std::string_view trigger) {
     return;
   }
   if (!IsTriggerSet(trigger)) setTriggers.emplace_back(trigger);
+  if (auto* ui = GetWorld().TryService<UiSystem>()) ui->TriggerSet(*this, trigger);
 }
 
 void Animator::ResetTrigger(std::string_view trigger) {

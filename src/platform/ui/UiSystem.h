@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/EngineSystem.h"
@@ -30,6 +32,13 @@ class UiSystem : public EngineSystem {
   void Add(Animator& animator);
   void Remove(Animator& animator);
 
+  // Hears every trigger set on an animator (for traces).
+  using TriggerObserver = std::function<void(const Animator& animator, std::string_view trigger)>;
+  void SetTriggerObserver(TriggerObserver observer) { triggerObserver = std::move(observer); }
+  void TriggerSet(const Animator& animator, std::string_view trigger) const {
+    if (triggerObserver) triggerObserver(animator, trigger);
+  }
+
   // The topmost live, interactable button whose rect holds the screen point, or none.
   static Button* ButtonAt(const World& world, Vec2 point);
   static Button* ButtonAt(const World& world, Vec2 point, std::vector<const Canvas*>& canvases);
@@ -50,6 +59,7 @@ class UiSystem : public EngineSystem {
   std::vector<Press> presses;
   std::vector<const Canvas*> canvases;  // reused by each touch's hit test
   std::vector<Animator*> animators;
+  TriggerObserver triggerObserver;
 };
 
 }  // namespace cp

@@ -29,6 +29,7 @@ struct Sample : Component {
   const Template* part = nullptr;
   std::vector<const Template*> parts;
   Action onClick;
+  int seen = 0;  // state, not an editor value
   static void Describe(Fields& f) {
     f.Add("count", &Sample::count);
     f.Add("speed", &Sample::speed);
@@ -42,6 +43,7 @@ struct Sample : Component {
     f.Add("parts", &Sample::parts).RequireChild("EndPosition");
     f.Add("onClick", &Sample::onClick);
     f.Static("counter", &Sample::counter);
+    f.Inspect("seen", &Sample::seen);
   }
 };
 
@@ -145,6 +147,36 @@ TEST_F(ContentTest, OverridesApplyWheneverSuchAnObjectIsBuilt) {
   EXPECT_FLOAT_EQ(b.Get<Sample>()->speed, 9);
 }
 
+TEST_F(ContentTest, OverridesSetTemplateReferencesAndLists) {
+  Write("templates/Cat.json", R"({"root": {"name": "Cat", "components": [{"type": "Sample"}]}})");
+  ContentLibrary library(root);
+  library.AddOverride("Cat", "Sample", "part", "Part");
+  library.AddOverride("Cat", "Sample", "parts", nlohmann::json::array({"Part", "Part"}));
+  World world;
+  const Sample* sample = world.Instantiate(library.GetTemplate("Cat"), {}).Get<Sample>();
+  EXPECT_EQ(sample->part, &library.GetTemplate("Part"));
+  EXPECT_EQ(sample->parts,
+            (std::vector<const Template*>{&library.GetTemplate("Part"), &library.GetTemplate("Part")}));
+}
+
+// Inspected state reads like any field and is never set by content or overrides.
+TEST_F(ContentTest, InspectedStateIsReadOnly) {
+  Write("templates/Cat.json", R"({"root": {"name": "Cat", "components": [{"type": "Sample"}]}})");
+  ContentLibrary library(root);
+  World world;
+  Sample& sample = *world.Instantiate(library.GetTemplate("Cat"), {}).Get<Sample>();
+  sample.seen = 4;
+  EXPECT_EQ(library.ReadField(sample, "seen"), nlohmann::json(4));
+  EXPECT_THROW(library.AddOverride("Cat", "Sample", "seen", 1), ContentError);
+  Write("scenes/bad.json", R"({"objects": [{"name": "A", "components": [{"type": "Sample", "seen": 1}]}]})");
+  try {
+    library.CheckScene("bad");
+    ADD_FAILURE() << "content set an inspected field";
+  } catch (const ContentError& error) {
+    EXPECT_NE(std::string(error.what()).find("A/Sample.seen: read-only"), std::string::npos) << error.what();
+  }
+}
+
 struct BadCase {
   const char* text;
   const char* message;
@@ -234,6 +266,9 @@ TEST_F(ContentTest, BadOverridesNameTheField) {
   EXPECT_THROW(library.AddOverride("A", "Sample", "sped", 1), ContentError);
   EXPECT_THROW(library.AddOverride("A", "Sample", "count", "x"), ContentError);
   EXPECT_THROW(library.AddOverride("A", "Sample", "panel", "B"), ContentError);
+  EXPECT_THROW(library.AddOverride("A", "Sample", "part", "Missing"), ContentError);
+  EXPECT_THROW(library.AddOverride("A", "Sample", "parts", nlohmann::json::array({"NoEnd"})), ContentError);
+  EXPECT_THROW(library.AddOverride("A", "Sample", "onClick", nullptr), ContentError);
 }
 
 TEST_F(ContentTest, StaticFieldsAreReadableByName) {

@@ -76,6 +76,8 @@ AutoplayRun::Result AutoplayRun::Play() {
     harness.Frames(1);
     pack.Update(harness.world);
     Collect(harness, result);
+    for (std::size_t i = result.lossPlaces.size(); i < pack.Parts().size(); ++i)
+      result.lossPlaces.push_back({pack.Parts()[i], result.distance});
     if (!options.part.empty()) {
       auto* generator = harness.world.FindComponent<LevelGenerator>();
       if (!partEnd && generator && generator->LevelPartsSpawned() > 0 && generator->LastEndPosition())

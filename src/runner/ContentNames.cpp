@@ -24,11 +24,26 @@ void CollectNames(const json& object, NameSet& names, NameSet& types) {
     for (auto& child : *children) CollectNames(child, names, types);
 }
 
+bool HasChild(const json& object, std::string_view name) {
+  if (!object.is_object() || !object.contains("children") || !object["children"].is_array()) return false;
+  return std::any_of(object["children"].begin(), object["children"].end(), [&](const json& child) {
+    return child.is_object() && child.contains("name") && child["name"].is_string() &&
+           child["name"].get<std::string>() == name;
+  });
+}
+
 }  // namespace
 
 ContentNames::ContentNames(const std::filesystem::path& assetRoot) {
   ScanFolder(assetRoot / "scenes");
   ScanFolder(assetRoot / "templates");
+}
+
+std::string ContentNames::LevelPartProblem(const std::string& name) const {
+  if (levelParts.contains(name)) return "";
+  std::string known;
+  for (const auto& part : levelParts) known += (known.empty() ? "" : ", ") + part;
+  return "no level part \"" + name + "\"; the level parts are " + (known.empty() ? "none" : known);
 }
 
 void ContentNames::ScanFolder(const std::filesystem::path& folder) {
@@ -42,8 +57,10 @@ void ContentNames::ScanFolder(const std::filesystem::path& folder) {
     // A file that does not parse is reported by the content loader when it is used.
     const json document = json::parse(in, nullptr, false);
     if (document.is_discarded() || !document.is_object()) continue;
-    if (auto root = document.find("root"); root != document.end())
+    if (auto root = document.find("root"); root != document.end()) {
       CollectNames(*root, objects, componentTypes);
+      if (HasChild(*root, "EndPosition")) levelParts.insert(file.stem().string());
+    }
     if (auto list = document.find("objects"); list != document.end() && list->is_array())
       for (auto& object : *list) CollectNames(object, objects, componentTypes);
   }

@@ -8,7 +8,6 @@
 #include <new>
 #include <string>
 
-#include "game/GameHarness.h"
 #include "game/course/Ground.h"
 #include "game/course/LevelGenerator.h"
 #include "game/player/PlayerManager.h"
@@ -16,6 +15,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Routine.h"
 #include "runner/AutoplayRun.h"
+#include "runner/GameHarness.h"
 #include "support/CountingNew.h"
 
 using counting::allocations;

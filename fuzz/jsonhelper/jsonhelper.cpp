@@ -1,15 +1,15 @@
 // Remote values are operator input: the array reader and the record reader must reject anything they cannot
 // read, never crash, and give records whose numbers the rule matching can take.
-#include "services/analytics/JsonHelper.h"
+#include "game/analytics/JsonHelper.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
+#include "game/analytics/AttributionRules.h"
+#include "game/analytics/EventConfig.h"
+#include "game/analytics/InterstitialConfig.h"
 #include "platform/json/JsonReader.h"
-#include "services/analytics/AttributionRules.h"
-#include "services/analytics/EventConfig.h"
-#include "services/analytics/InterstitialConfig.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);

@@ -1,9 +1,9 @@
 #pragma once
 #include "app/DesktopPlatform.h"
 #include "app/PlaySession.h"
-#include "game/GameHarness.h"
+#include "game/ads/DeviceIdentifier.h"
 #include "platform/content/ContentLibrary.h"
-#include "services/ads/DeviceIdentifier.h"
+#include "runner/GameHarness.h"
 
 namespace catpack {
 

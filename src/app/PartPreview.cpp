@@ -13,9 +13,9 @@
 #include "app/TextRenderer.h"
 #include "app/VectorRenderer.h"
 #include "app/WorldView.h"
-#include "game/GameHarness.h"
 #include "platform/content/ContentError.h"
 #include "platform/render/Camera.h"
+#include "runner/GameHarness.h"
 
 namespace catpack {
 namespace {

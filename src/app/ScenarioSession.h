@@ -3,7 +3,7 @@
 
 #include "app/Mixer.h"
 #include "app/PlaySession.h"
-#include "game/GameHarness.h"
+#include "runner/GameHarness.h"
 #include "runner/HarnessTarget.h"
 #include "runner/Scenario.h"
 #include "runner/ScenarioDriver.h"

@@ -1,5 +1,7 @@
 #include "game/GameComponents.h"
 
+#include "game/ads/AdsComponents.h"
+#include "game/analytics/AnalyticsComponents.h"
 #include "game/audio/AudioComponents.h"
 #include "game/course/CourseComponents.h"
 #include "game/objects/ObjectComponents.h"
@@ -7,18 +9,18 @@
 #include "game/session/SessionComponents.h"
 #include "game/tutorial/TutorialComponents.h"
 #include "game/ui/FlowComponents.h"
-#include "services/ServicesComponents.h"
 
 namespace catpack {
 
 void RegisterGameComponents() {
   // One line per area: its Register<Area>Components().
+  RegisterAdsComponents();
+  RegisterAnalyticsComponents();
   RegisterAudioComponents();
   RegisterCourseComponents();
   RegisterFlowComponents();
   RegisterObjectComponents();
   RegisterPlayerComponents();
-  RegisterServicesComponents();
   RegisterSessionComponents();
   RegisterTutorialComponents();
 }

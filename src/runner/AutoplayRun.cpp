@@ -1,9 +1,9 @@
 #include "runner/AutoplayRun.h"
 
-#include "game/GameHarness.h"
 #include "game/course/LevelGenerator.h"
 #include "game/player/PlayerManager.h"
 #include "game/session/GameSettings.h"
+#include "runner/GameHarness.h"
 #include "runner/LossTracker.h"
 
 namespace catpack {

@@ -1,5 +1,5 @@
 #pragma once
-#include "game/GameHarness.h"
+#include "runner/GameHarness.h"
 #include "runner/ScenarioTarget.h"
 
 namespace catpack {

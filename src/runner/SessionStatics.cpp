@@ -3,9 +3,9 @@
 #include <string>
 
 #include "game/GameComponents.h"
+#include "game/ads/Setup.h"
+#include "game/analytics/MyRemoteConfig.h"
 #include "platform/headless/PlatformComponents.h"
-#include "services/ads/Setup.h"
-#include "services/analytics/MyRemoteConfig.h"
 
 namespace catpack {
 namespace {

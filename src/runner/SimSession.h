@@ -3,9 +3,9 @@
 #include <memory>
 #include <ostream>
 
-#include "game/GameHarness.h"
 #include "platform/services/RecordingAnalytics.h"
 #include "platform/services/RecordingAttribution.h"
+#include "runner/GameHarness.h"
 #include "runner/HarnessTarget.h"
 #include "runner/Scenario.h"
 #include "runner/ScenarioDriver.h"

@@ -1,8 +1,8 @@
 #pragma once
+#include "game/ads/Setup.h"
+#include "game/analytics/MyRemoteConfig.h"
 #include "game/session/GameSettings.h"
 #include "platform/core/MainThread.h"
-#include "services/ads/Setup.h"
-#include "services/analytics/MyRemoteConfig.h"
 
 namespace catpack::testing {
 

@@ -20,8 +20,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
-#include "services/ads/AdLoadRequests.h"
-#include "services/analytics/MyRemoteConfig.h"
+#include "game/ads/AdLoadRequests.h"
+#include "game/analytics/MyRemoteConfig.h"
 
 namespace catpack {
 
@@ -207,17 +207,19 @@ void GameSettings::OpenReviveCountdown() {
 void GameSettings::RunCountdown(float delta) {
   countdownNumber -= delta;
   if (countdownCircle) countdownCircle->SetValue(countdownNumber);
-  if (countdownNumber < 0) {
-    countdownNumber = 0;
-    if (reviveBtn) reviveBtn->interactable = false;
-    isGameover = true;
-    StartRoutine(DisplayGameoverPanel());
-  }
+  if (countdownNumber < 0) EndCountdown();
   // A tap anywhere takes a second off, until the last second.
   const cp::Input& input = GetWorld().Service<cp::Input>();
   if (input.TouchCount() >= 1 && input.GetTouch(0).phase == cp::TouchPhase::Began && flag)
     countdownNumber -= 1;
   if (countdownNumber <= 1) flag = false;
+}
+
+void GameSettings::EndCountdown() {
+  countdownNumber = 0;
+  if (reviveBtn) reviveBtn->interactable = false;
+  isGameover = true;
+  StartRoutine(DisplayGameoverPanel());
 }
 
 void GameSettings::EndRun() {

@@ -118,6 +118,8 @@ class GameSettings : public cp::Component {
   cp::Routine BackHome();
   void rv_ads(int result);
   void ReviveBtn();
+  // The revive panel's "No thanks": the countdown ends now and the game-over sequence follows.
+  void NoThanksBtn();
   void HomeBtn();
   void PlayAgainBtn();
   void GoHomeInSettingScreen();
@@ -130,6 +132,7 @@ class GameSettings : public cp::Component {
   void RaiseSpeed();
   void OpenReviveCountdown();
   void RunCountdown(float delta);
+  void EndCountdown();
   void EndRun();
   void HidePack();
   void ClampHitCounters();

@@ -6,8 +6,8 @@
 #include "platform/core/World.h"
 #include "platform/services/AdMediation.h"
 #include "platform/ui/Button.h"
-#include "services/ads/InterstitialPacing.h"
-#include "services/analytics/MyRemoteConfig.h"
+#include "game/ads/InterstitialPacing.h"
+#include "game/analytics/MyRemoteConfig.h"
 
 namespace catpack {
 namespace {
@@ -94,6 +94,14 @@ void GameSettings::ReviveBtn() {
     PlayMusic();
   }
   rv_flag = false;
+}
+
+void GameSettings::NoThanksBtn() {
+  // Only while the countdown still runs; the revive is given up like an expired countdown gives it up.
+  if (!isReviving || isGameover) return;
+  PlayButtonSound();
+  rv_flag = false;
+  EndCountdown();
 }
 
 cp::Routine GameSettings::PauseGameAfterRewarded() {

@@ -4,7 +4,7 @@
 #include "game/ui/PanelAudio.h"
 #include "platform/content/Fields.h"
 #include "platform/core/World.h"
-#include "services/analytics/MyRemoteConfig.h"
+#include "game/analytics/MyRemoteConfig.h"
 
 namespace catpack {
 namespace {

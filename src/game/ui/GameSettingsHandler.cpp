@@ -11,6 +11,7 @@ namespace catpack {
 void GameSettingsHandler::Describe(cp::Fields& fields) {
   fields.Enum("handler", &GameSettingsHandler::handler,
               {{"ReviveBtn", Handler::ReviveBtn},
+               {"NoThanksBtn", Handler::NoThanksBtn},
                {"HomeBtn", Handler::HomeBtn},
                {"PlayAgainBtn", Handler::PlayAgainBtn},
                {"GoHomeInSettingScreen", Handler::GoHomeInSettingScreen}});
@@ -26,6 +27,9 @@ void GameSettingsHandler::Press() {
   switch (handler) {
     case Handler::ReviveBtn:
       gameSettings->ReviveBtn();
+      return;
+    case Handler::NoThanksBtn:
+      gameSettings->NoThanksBtn();
       return;
     case Handler::HomeBtn:
       gameSettings->HomeBtn();

@@ -13,7 +13,7 @@ class GameSettings;
 // template where content cannot name it. The button's onClick binds to Press on its own object.
 class GameSettingsHandler : public cp::Component {
  public:
-  enum class Handler { ReviveBtn, HomeBtn, PlayAgainBtn, GoHomeInSettingScreen };
+  enum class Handler { ReviveBtn, NoThanksBtn, HomeBtn, PlayAgainBtn, GoHomeInSettingScreen };
 
   Handler handler = Handler::HomeBtn;
   GameSettings* gameSettings = nullptr;  // looked up at creation: "GameSettings"

@@ -6,7 +6,7 @@
 #include "platform/content/Fields.h"
 #include "platform/core/Object.h"
 #include "platform/core/World.h"
-#include "services/analytics/MyRemoteConfig.h"
+#include "game/analytics/MyRemoteConfig.h"
 
 namespace catpack {
 namespace {

@@ -13,7 +13,7 @@
 #include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "services/analytics/MyRemoteConfig.h"
+#include "game/analytics/MyRemoteConfig.h"
 
 namespace catpack {
 void SettingsPanel::DescribePanel(cp::Fields& fields) {

@@ -6,10 +6,10 @@
 #include <new>
 
 #include "game/FreshStatics.h"
-#include "game/GameHarness.h"
 #include "game/course/LevelGenerator.h"
 #include "game/player/PlayerManager.h"
 #include "platform/core/Template.h"
+#include "runner/GameHarness.h"
 #include "support/CountingNew.h"
 
 using counting::allocations;

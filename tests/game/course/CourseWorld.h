@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "game/GameHarness.h"
 #include "game/session/GameSettings.h"
+#include "runner/GameHarness.h"
 
 namespace catpack::testing {
 

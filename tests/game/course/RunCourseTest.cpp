@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "game/GameHarness.h"
 #include "game/course/LevelGenerator.h"
 #include "game/session/GameSettings.h"
+#include "runner/GameHarness.h"
 
 namespace catpack {
 namespace {

@@ -7,16 +7,16 @@
 #include <string_view>
 
 #include "../run/RunFixture.h"
-#include "../services/ServicesFixture.h"
 #include "game/FreshStatics.h"
-#include "game/GameHarness.h"
+#include "game/ServicesFixture.h"
+#include "game/analytics/MyRemoteConfig.h"
 #include "game/player/PlayerManager.h"
 #include "game/session/GameSettings.h"
 #include "platform/core/MainThread.h"
 #include "platform/core/Object.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "services/analytics/MyRemoteConfig.h"
+#include "runner/GameHarness.h"
 
 namespace catpack::testing {
 

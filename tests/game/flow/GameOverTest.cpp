@@ -1,4 +1,6 @@
 #include "FlowFixture.h"
+#include "game/ui/GameOverScore.h"
+#include "platform/ui/Text.h"
 
 namespace catpack::testing {
 namespace {
@@ -88,6 +90,34 @@ TEST_F(GameOverTest, PlayAgainKeepsTheBestScoreAndCountsTheSession) {
   game->Seconds(2);
   EXPECT_EQ(game->platform.settings.GetFloat("HighestScore"), best);
   EXPECT_EQ(EventCount("gameover_screen"), 2);
+}
+
+// The panel shows the run's distance and the best; a run above the stored best shows the new-best mark and
+// raises the moment for a celebration, one at or below it does not.
+TEST_F(GameOverTest, PanelShowsTheDistanceTheBestAndANewBest) {
+  struct Case {
+    float storedBest;
+    bool newBest;
+  } cases[] = {{0, true}, {100000, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.storedBest);
+    cp::HeadlessOptions services;
+    services.rewarded = false;
+    StartRun(services);
+    game->platform.settings.SetFloat("CurrentHighestScore", c.storedBest);
+    game->Seconds(3);
+    ASSERT_TRUE(EndRunByCountdown());
+    RunUntil([&] { return Active("GameoverPanel"); }, 3);
+    game->Frames(1);
+    const auto text = [&](const char* name) { return game->Get<cp::Text>(name)->text; };
+    const long score = long(settings->currentScore);
+    ASSERT_GT(score, 0);
+    EXPECT_EQ(text("DistanceValue"), std::to_string(score));
+    EXPECT_EQ(text("BestValue"), std::to_string(c.newBest ? score : long(c.storedBest)));
+    EXPECT_EQ(Active("NewBestMark"), c.newBest);
+    EXPECT_EQ(game->Get<GameOverScore>("GameoverPanel")->isNewBest, c.newBest);
+    if (c.newBest) EXPECT_EQ(game->Get<cp::Text>("NewBestMark")->text, "New best!");
+  }
 }
 
 }  // namespace

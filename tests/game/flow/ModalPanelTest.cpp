@@ -16,6 +16,7 @@ TEST_F(ModalPanelTest, APanelInFrontTakesTheTouchesMeantForTheButtonsBehindIt) {
     std::function<void()> show;  // leaves the panel in front of `button`
     const char* button;
     const char* event;  // reported when the button behind is pressed
+    bool hidden;        // the button is taken off the screen rather than covered
   };
   const Case cases[] = {
       {"home settings panel over the play button",
@@ -24,7 +25,7 @@ TEST_F(ModalPanelTest, APanelInFrontTakesTheTouchesMeantForTheButtonsBehindIt) {
          ASSERT_TRUE(game->Click("SettingButton"));
          game->Seconds(0.6f);
        },
-       "PlayButton", "game_start"},
+       "PlayButton", "game_start", false},
       {"revive panel over the pause button",
        [&] {
          StartRun();
@@ -32,7 +33,7 @@ TEST_F(ModalPanelTest, APanelInFrontTakesTheTouchesMeantForTheButtonsBehindIt) {
          RunUntil([&] { return Active("RevivePanel"); });
          game->Frames(2);
        },
-       "SettingButton", "setting_screen"},
+       "SettingButton", "setting_screen", true},
       {"game-over panel over the pause button",
        [&] {
          cp::HeadlessOptions services;
@@ -41,7 +42,7 @@ TEST_F(ModalPanelTest, APanelInFrontTakesTheTouchesMeantForTheButtonsBehindIt) {
          DropEveryCat();
          RunUntil([&] { return Active("GameoverPanel"); });
        },
-       "SettingButton", "setting_screen"},
+       "SettingButton", "setting_screen", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -50,11 +51,40 @@ TEST_F(ModalPanelTest, APanelInFrontTakesTheTouchesMeantForTheButtonsBehindIt) {
     c.show();
     const int scene = game->world.SceneIndex();
     const long events = EventCount(c.event);
-    ASSERT_TRUE(Touch(c.button));
+    EXPECT_EQ(Touch(c.button), !c.hidden);
     game->Frames(2);
     EXPECT_EQ(game->world.SceneIndex(), scene);
     EXPECT_EQ(EventCount(c.event), events);
   }
+}
+
+// One panel at a time: the pause button is there while the run plays and until a panel shows, and gone
+// while the revive, get-ready or game-over panel is up.
+TEST_F(ModalPanelTest, PauseButtonIsHiddenWhileARunPanelIsUp) {
+  StartRun();
+  game->Seconds(2);
+  EXPECT_TRUE(Active("SettingButton"));
+  DropEveryCat();
+  game->Seconds(0.5f);
+  ASSERT_TRUE(settings->isReviving);
+  EXPECT_TRUE(Active("SettingButton")) << "before the revive panel shows, pausing works as always";
+  RunUntil([&] { return Active("RevivePanel"); }, 3);
+  game->Frames(2);
+  EXPECT_FALSE(Active("SettingButton"));
+  EXPECT_FALSE(game->Click("SettingButton"));
+  EXPECT_FALSE(settings->isPausing);
+  EXPECT_EQ(EventCount("setting_screen"), 0);
+  ASSERT_TRUE(game->Click("ReviveButton"));
+  game->Frames(1);
+  ASSERT_TRUE(Active("PausePanel"));
+  EXPECT_FALSE(Active("SettingButton")) << "the get-ready panel is up";
+  RunUntil([&] { return !Active("PausePanel"); }, 5);
+  game->Frames(1);
+  EXPECT_TRUE(Active("SettingButton"));
+  DropEveryCat();
+  RunUntil([&] { return Active("GameoverPanel"); }, 5);
+  game->Frames(1);
+  EXPECT_FALSE(Active("SettingButton"));
 }
 
 }  // namespace

@@ -103,5 +103,23 @@ TEST_F(ReviveTest, APackEmptiedAfterTheReviveEndsTheRunWithoutASecondCountdown) 
   EXPECT_EQ(EventCount("revive_screen"), 1) << "no second revive panel";
 }
 
+// "No thanks" gives the revive up at once: the countdown stops at 0, the revive button is spent, and the
+// game-over panel follows as after an expired countdown.
+TEST_F(ReviveTest, NoThanksEndsTheCountdownAndTheGameOverPanelFollows) {
+  StartRun();
+  OpenRevivePanel();
+  ASSERT_GT(settings->countdownNumber, 3);
+  ASSERT_TRUE(game->Click("NoThanksButton"));
+  EXPECT_TRUE(settings->isGameover);
+  EXPECT_EQ(settings->countdownNumber, 0);
+  EXPECT_FALSE(ReviveButton().interactable);
+  EXPECT_FALSE(settings->rv_flag);
+  const float waited = RunUntil([&] { return Active("GameoverPanel"); }, 3);
+  EXPECT_NEAR(waited, 1.5f, 2 * game->FrameSeconds());
+  EXPECT_FALSE(Active("RevivePanel"));
+  EXPECT_EQ(pack->cloneList.size(), 0u) << "no cat came back";
+  EXPECT_EQ(EventCount("gameover_screen"), 1);
+}
+
 }  // namespace
 }  // namespace catpack::testing

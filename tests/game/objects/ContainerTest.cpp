@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "game/objects/CatContainer.h"
@@ -102,6 +104,86 @@ TEST_F(ContainerTest, ContainerRemovedBeforeItsReleaseAddsNoCats) {
   EXPECT_FALSE(handle);
   game.Seconds(1);
   EXPECT_EQ(PackSize(), 1u);
+}
+
+// ---- Every container of the course releases its cats at every speed -----------------------------------
+
+class ContainerReleaseTest : public ObjectsFixture {
+ protected:
+  // The run's pace from a slow start (and after a revive) to the top of its ramp.
+  static constexpr float kSpeeds[] = {10, 13, 15, 16.5f, 18};
+
+  // The pack in formation behind the lead, as many cats as the kind needs: the real lead and stand-ins with
+  // a cat's running box at each follower's place.
+  std::vector<cp::Object*> Formation(int cats) {
+    const cp::Object& lead = *game.Find("Player");
+    const cp::BoxCollider& running = *lead.Get<cp::BoxCollider>();
+    std::vector<cp::Object*> followers;
+    for (int k = 1; k < cats; ++k) {
+      cp::Object& cat = StandIn({lead.Position().x - 0.75f * float(k), lead.Position().y, 0});
+      auto& box = *cat.Get<cp::BoxCollider>();
+      box.offset = running.offset;
+      box.size = running.size;
+      followers.push_back(&cat);
+    }
+    return followers;
+  }
+
+  // Scrolls `container` from the right edge of the view past its removal point at `speed`, and tells how
+  // many cats joined the pack.
+  std::size_t CatsReleased(const std::string& kind, float y, float speed) {
+    const std::size_t before = PackSize();
+    cp::Object& container = Place(kind, {20, y, 0});
+    const cp::Ref<cp::Object> handle = container.Handle();
+    for (int frame = 0; handle && frame < 600; ++frame) {
+      container.localPosition.x -= speed * game.FrameSeconds();
+      game.Frames(1);
+    }
+    game.Seconds(1);  // a release already under way would land by now
+    return PackSize() - before;
+  }
+
+  // The released cats go again and the counters start from 0 (the held-still controller does not raise them
+  // back), so the next case starts with the lead alone.
+  void BackToTheLead() {
+    while (manager->cloneList.size() > 1) {
+      game.world.Destroy(*manager->cloneList.back());
+      manager->cloneList.pop_back();
+    }
+    game.Frames(2);
+    settings->numberOfCatboxHit = settings->numberOfCatbinHit = settings->numberOfCatcageHit = 0;
+  }
+};
+
+TEST_F(ContainerReleaseTest, EveryContainerOfTheCourseReleasesItsCatsAtEverySpeed) {
+  struct Kind {
+    const char* name;
+    int cats;  // what it takes to break it
+    std::size_t released;
+  } kinds[] = {{"Catbox", 3, 1}, {"Catbin", 6, 2}, {"Catcage", 9, 3}};
+  for (const Kind& kind : kinds) {
+    std::vector<float> heights;
+    for (const std::string& name : PoolParts()) {
+      cp::Object& part = Place(name, {200, 0, 0});
+      Walk(part, [&](const cp::Object& object) {
+        const auto* container = object.Get<CatContainer>();
+        if (container && std::string(container->Kind().name) == kind.name)
+          if (std::find(heights.begin(), heights.end(), object.Position().y) == heights.end())
+            heights.push_back(object.Position().y);
+      });
+      game.world.Destroy(part);
+      game.Frames(1);
+    }
+    EXPECT_FALSE(heights.empty()) << kind.name << " is in no level part";
+    for (float y : heights)
+      for (float speed : kSpeeds) {
+        const std::vector<cp::Object*> pack = Formation(kind.cats);
+        EXPECT_EQ(CatsReleased(kind.name, y, speed), kind.released)
+            << kind.name << " at height " << y << ", speed " << speed;
+        for (cp::Object* cat : pack) game.world.Destroy(*cat);
+        BackToTheLead();
+      }
+  }
 }
 
 }  // namespace

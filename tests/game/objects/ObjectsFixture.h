@@ -1,11 +1,11 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "game/GameHarness.h"
 #include "game/audio/SFXManager.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerManager.h"
@@ -18,8 +18,23 @@
 #include "platform/physics/CircleCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Text.h"
+#include "runner/GameHarness.h"
 
 namespace catpack {
+
+// Visits `object` and everything under it.
+inline void Walk(const cp::Object& object, const std::function<void(const cp::Object&)>& visit) {
+  visit(object);
+  for (const cp::Object* child : object.Children()) Walk(*child, visit);
+}
+
+// The level parts of the three difficulty pools.
+inline std::vector<std::string> PoolParts() {
+  std::vector<std::string> parts;
+  for (const char* pool : {"Easy", "Medium", "Hard"})
+    for (int i = 1; i <= 5; ++i) parts.push_back(std::string("LevelPart_") + pool + "_" + std::to_string(i));
+  return parts;
+}
 
 // A small run scene around the objects under test, on the game's own templates: camera, effects manager,
 // the run controller (held still, so only the objects under test change its counters), the counter widgets,

@@ -20,18 +20,6 @@ namespace {
 
 using PlacementTest = ObjectsFixture;
 
-void Walk(const cp::Object& object, const std::function<void(const cp::Object&)>& visit) {
-  visit(object);
-  for (const cp::Object* child : object.Children()) Walk(*child, visit);
-}
-
-std::vector<std::string> PoolParts() {
-  std::vector<std::string> parts;
-  for (const char* pool : {"Easy", "Medium", "Hard"})
-    for (int i = 1; i <= 5; ++i) parts.push_back(std::string("LevelPart_") + pool + "_" + std::to_string(i));
-  return parts;
-}
-
 // Every pool part loads with its objects, and every drone and scooter charges behind a warning.
 TEST_F(PlacementTest, EveryPoolPartCarriesItsObjectsAndWarnsOfChargingHazards) {
   for (const std::string& name : PoolParts()) {

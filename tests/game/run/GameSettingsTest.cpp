@@ -7,7 +7,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
-#include "services/analytics/MyRemoteConfig.h"
+#include "game/analytics/MyRemoteConfig.h"
 
 namespace catpack::testing {
 namespace {

@@ -7,13 +7,13 @@
 #include <string>
 
 #include "game/FreshStatics.h"
-#include "game/GameHarness.h"
 #include "game/audio/BGMManager.h"
 #include "game/player/PlayerComponents.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerManager.h"
 #include "game/session/GameSettings.h"
 #include "game/session/SessionComponents.h"
+#include "runner/GameHarness.h"
 
 namespace catpack::testing {
 

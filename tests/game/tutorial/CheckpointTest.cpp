@@ -3,13 +3,13 @@
 #include <ostream>
 #include <string>
 
-#include "game/GameHarness.h"
 #include "game/player/PlayerManager.h"
 #include "game/session/GameSettings.h"
 #include "game/tutorial/TutorialLevel.h"
 #include "game/tutorial/TutorialScript.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Text.h"
+#include "runner/GameHarness.h"
 
 namespace catpack {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "game/GameHarness.h"
 #include "game/tutorial/TapAnim.h"
 #include "game/tutorial/TapHoldAnim.h"
 #include "platform/anim/SkeletonAnimation.h"
+#include "runner/GameHarness.h"
 
 namespace catpack {
 namespace {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "game/GameHarness.h"
 #include "game/session/GameSettings.h"
 #include "game/tutorial/TutorialLevel.h"
 #include "platform/ui/Text.h"
+#include "runner/GameHarness.h"
 
 namespace catpack {
 namespace {

@@ -2,7 +2,6 @@
 
 #include <functional>
 
-#include "game/GameHarness.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerManager.h"
 #include "game/session/GameSettings.h"
@@ -12,6 +11,7 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Text.h"
+#include "runner/GameHarness.h"
 
 namespace catpack {
 namespace {

@@ -1,9 +1,9 @@
-#include "services/analytics/AttributionStartup.h"
+#include "game/analytics/AttributionStartup.h"
 
+#include "game/analytics/MyRemoteConfig.h"
 #include "platform/core/World.h"
 #include "platform/services/Attribution.h"
 #include "platform/services/ServiceConfig.h"
-#include "services/analytics/MyRemoteConfig.h"
 
 namespace catpack {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "ServicesFixture.h"
-#include "services/ads/InterstitialPacing.h"
+#include "game/ServicesFixture.h"
+#include "game/ads/InterstitialPacing.h"
 
 namespace catpack::testing {
 namespace {

@@ -2,12 +2,12 @@
 #include <cstdio>
 #include <string>
 
+#include "game/analytics/AttributionRules.h"
+#include "game/analytics/MyRemoteConfig.h"
 #include "game/session/GameSettings.h"
 #include "platform/core/World.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/Attribution.h"
-#include "services/analytics/AttributionRules.h"
-#include "services/analytics/MyRemoteConfig.h"
 
 namespace catpack {
 

@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "game/FreshStatics.h"
+#include "game/ads/Setup.h"
+#include "game/analytics/AttributionStartup.h"
+#include "game/analytics/MyRemoteConfig.h"
 #include "game/session/GameSettings.h"
 #include "platform/core/Log.h"
 #include "platform/core/MainThread.h"
@@ -15,9 +18,6 @@
 #include "platform/services/AdQuality.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/RemoteConfig.h"
-#include "services/ads/Setup.h"
-#include "services/analytics/AttributionStartup.h"
-#include "services/analytics/MyRemoteConfig.h"
 
 namespace catpack::testing {
 

@@ -5,13 +5,13 @@
 #include <utility>
 #include <vector>
 
+#include "game/ads/DeviceIdentifier.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/input/Screen.h"
 #include "platform/services/ServiceConfig.h"
-#include "services/ads/DeviceIdentifier.h"
 
 namespace cp {
 class AudioLibrary;

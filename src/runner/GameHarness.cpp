@@ -1,4 +1,4 @@
-#include "game/GameHarness.h"
+#include "runner/GameHarness.h"
 
 #include <cmath>
 #include <nlohmann/json.hpp>

@@ -1,8 +1,8 @@
-#include "services/ads/AdLoadRequests.h"
+#include "game/ads/AdLoadRequests.h"
 
+#include "game/analytics/MyRemoteConfig.h"
 #include "platform/core/World.h"
 #include "platform/services/AdMediation.h"
-#include "services/analytics/MyRemoteConfig.h"
 
 namespace catpack {
 

@@ -1,11 +1,11 @@
-#include "services/analytics/AttributionRules.h"
+#include "game/analytics/AttributionRules.h"
 
 #include <array>
 #include <charconv>
 #include <string>
 
+#include "game/analytics/MyRemoteConfig.h"
 #include "platform/core/Log.h"
-#include "services/analytics/MyRemoteConfig.h"
 
 namespace catpack {
 

@@ -1,8 +1,11 @@
-#include "services/analytics/MyRemoteConfig.h"
+#include "game/analytics/MyRemoteConfig.h"
 
 #include <chrono>
 #include <memory>
 
+#include "game/ads/AdLoadRequests.h"
+#include "game/analytics/AttributionRules.h"
+#include "game/analytics/JsonHelper.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
@@ -11,9 +14,6 @@
 #include "platform/json/JsonReader.h"
 #include "platform/services/AdTypes.h"
 #include "platform/services/RemoteConfig.h"
-#include "services/ads/AdLoadRequests.h"
-#include "services/analytics/AttributionRules.h"
-#include "services/analytics/JsonHelper.h"
 
 namespace catpack {
 

@@ -1,8 +1,10 @@
-#include "services/ads/Setup.h"
+#include "game/ads/Setup.h"
 
 #include <charconv>
 #include <iterator>
 
+#include "game/ads/DeviceIdentifier.h"
+#include "game/analytics/MyRemoteConfig.h"
 #include "game/session/GameSettings.h"
 #include "platform/core/Object.h"
 #include "platform/core/Ref.h"
@@ -12,8 +14,6 @@
 #include "platform/services/Analytics.h"
 #include "platform/services/ServiceConfig.h"
 #include "platform/storage/DeviceId.h"
-#include "services/ads/DeviceIdentifier.h"
-#include "services/analytics/MyRemoteConfig.h"
 
 namespace catpack {
 

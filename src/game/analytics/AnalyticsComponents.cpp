@@ -1,16 +1,14 @@
-#include "services/ServicesComponents.h"
+#include "game/analytics/AnalyticsComponents.h"
 
+#include "game/analytics/AttributionStartup.h"
+#include "game/analytics/MyRemoteConfig.h"
 #include "platform/content/ComponentRegistry.h"
-#include "services/ads/Setup.h"
-#include "services/analytics/AttributionStartup.h"
-#include "services/analytics/MyRemoteConfig.h"
 
 namespace catpack {
 
-void RegisterServicesComponents() {
+void RegisterAnalyticsComponents() {
   auto& registry = cp::ComponentRegistry::Instance();
   registry.Register<MyRemoteConfig>("MyRemoteConfig");
-  registry.Register<Setup>("Setup");
   registry.Register<AttributionStartup>("AttributionStartup");
 }
 

@@ -1,11 +1,11 @@
-#include "services/ads/InterstitialPacing.h"
+#include "game/ads/InterstitialPacing.h"
 
 #include <string>
 
+#include "game/analytics/MyRemoteConfig.h"
 #include "game/session/GameSettings.h"
 #include "platform/core/World.h"
 #include "platform/services/AdMediation.h"
-#include "services/analytics/MyRemoteConfig.h"
 
 namespace catpack {
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "game/analytics/EventConfig.h"
+#include "game/analytics/InterstitialConfig.h"
 #include "platform/core/Component.h"
-#include "services/analytics/EventConfig.h"
-#include "services/analytics/InterstitialConfig.h"
 
 namespace cp {
 class Fields;

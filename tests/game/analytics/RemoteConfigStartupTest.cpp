@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ServicesFixture.h"
+#include "game/ServicesFixture.h"
 
 namespace catpack::testing {
 namespace {

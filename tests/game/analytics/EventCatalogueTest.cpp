@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "ServicesFixture.h"
-#include "services/analytics/AttributionRules.h"
+#include "game/ServicesFixture.h"
+#include "game/analytics/AttributionRules.h"
 
 namespace catpack::testing {
 namespace {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "ServicesFixture.h"
+#include "game/ServicesFixture.h"
+#include "game/ads/AdLoadRequests.h"
+#include "game/ads/DeviceIdentifier.h"
 #include "platform/services/ServiceConfig.h"
-#include "services/ads/AdLoadRequests.h"
-#include "services/ads/DeviceIdentifier.h"
 
 namespace catpack::testing {
 namespace {

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "services/analytics/EventConfig.h"
+#include "game/analytics/EventConfig.h"
 
 namespace catpack {
 

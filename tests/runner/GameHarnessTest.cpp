@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "game/GameHarness.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/RigidBody.h"
+#include "runner/GameHarness.h"
 
 namespace catpack {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "ServicesFixture.h"
-#include "game/GameHarness.h"
+#include "game/ServicesFixture.h"
+#include "runner/GameHarness.h"
 
 namespace catpack::testing {
 namespace {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "game/analytics/AttributionRules.h"
+#include "game/analytics/EventConfig.h"
+#include "game/analytics/InterstitialConfig.h"
+#include "game/analytics/JsonHelper.h"
 #include "platform/json/JsonReader.h"
-#include "services/analytics/AttributionRules.h"
-#include "services/analytics/EventConfig.h"
-#include "services/analytics/InterstitialConfig.h"
-#include "services/analytics/JsonHelper.h"
 
 namespace catpack {
 namespace {

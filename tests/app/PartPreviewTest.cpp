@@ -1,3 +1,6 @@
+#include <stdexcept>
+#include <string>
+
 #include "HeadlessSdl.h"
 #include "Picture.h"
 #include "app/PartPreview.h"
@@ -38,6 +41,16 @@ TEST(PartPreview, DrawsThePartsGroundUpToItsEndMarkerWithTheMarkerOverIt) {
   EXPECT_GT(markerColumn, 1720);
   EXPECT_LT(markerColumn, 1900);
   std::filesystem::remove(file);
+}
+
+TEST(PartPreview, AFileThatCannotBeWrittenIsAnErrorNamingIt) {
+  try {
+    catpack::PartPreview::SavePng("LevelPart_Easy_1", "/nonexistent-folder/part.png");
+    ADD_FAILURE() << "no error";
+  } catch (const std::runtime_error& error) {
+    EXPECT_EQ(std::string(error.what()).find("/nonexistent-folder/part.png: cannot be written"), 0u)
+        << error.what();
+  }
 }
 
 }  // namespace

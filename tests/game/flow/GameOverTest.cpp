@@ -116,7 +116,9 @@ TEST_F(GameOverTest, PanelShowsTheDistanceTheBestAndANewBest) {
     EXPECT_EQ(text("BestValue"), std::to_string(c.newBest ? score : long(c.storedBest)));
     EXPECT_EQ(Active("NewBestMark"), c.newBest);
     EXPECT_EQ(game->Get<GameOverScore>("GameoverPanel")->isNewBest, c.newBest);
-    if (c.newBest) EXPECT_EQ(game->Get<cp::Text>("NewBestMark")->text, "New best!");
+    if (c.newBest) {
+      EXPECT_EQ(game->Get<cp::Text>("NewBestMark")->text, "New best!");
+    }
   }
 }
 

@@ -27,10 +27,22 @@ struct Command {
   bool needsAssets;
 };
 
+#if !CATPACK_HAS_PLAY
+const char* NoWindowHelp() {
+  return "usage: catpack play\nThe desktop window is not part of this build (CATPACK_DESKTOP=OFF).\n";
+}
+int NoWindow(int, char**) {
+  std::fprintf(stderr, "catpack play: the desktop window is not part of this build\n");
+  return 1;
+}
+#endif
+
 const std::vector<Command>& Commands() {
   static const std::vector<Command> commands = {
 #if CATPACK_HAS_PLAY
     {"play", "the game in a window", catpack::PlayHelp, catpack::PlayCommand, true},
+#else
+    {"play", "the game in a window (not part of this build)", NoWindowHelp, NoWindow, false},
 #endif
 #if CATPACK_HAS_RUNNER
     {"sim", "plays a scenario without a window and writes its trace", catpack::SimHelp, catpack::SimCommand,

@@ -98,6 +98,28 @@ TEST(CommandLine, ListPartsNamesEveryLevelPartAndNothingElse) {
   EXPECT_NE(run.out.find("LevelPart_Hard_5\n"), std::string::npos);
   EXPECT_EQ(run.out.find("Bomb"), std::string::npos);
 }
+
+// The whole way through the command: a part check over two worker processes, with its report.
+TEST(CommandLine, AutoplayOfAPartInTwoJobsWritesItsTableAndReport) {
+  TempFolder folder("autoplay");
+  const auto run =
+      RunCommand(kCatpack + " autoplay --part LevelPart_Easy_1 --runs 2 --seed 5 --jobs 2 --report report",
+                 folder.Path());
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_NE(run.out.find("2 of 2 passed"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("report: report/index.html"), std::string::npos) << run.out;
+  for (const char* file : {"index.html", "distance.svg", "causes.svg", "parts.svg", "difficulty.svg"})
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder.Path() / "report" / file)) << file;
+  EXPECT_EQ(run.err, "");
+}
+
+TEST(CommandLine, PreviewWritesThePicture) {
+  TempFolder folder("preview");
+  const auto run = RunCommand(kCatpack + " preview --part LevelPart_Hard_1 --out hard.png", folder.Path());
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.out, "preview LevelPart_Hard_1: hard.png\n");
+  EXPECT_GT(std::filesystem::file_size(folder.Path() / "hard.png"), 10000u);
+}
 #endif
 
 }  // namespace

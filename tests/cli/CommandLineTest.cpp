@@ -91,8 +91,11 @@ TEST(CommandLine, AnalyticsBeforeTheFirstPlaySaysThereAreNoneYet) {
   EXPECT_EQ(run.err, "");
 }
 
+// From any folder and without CATPACK_ASSETS: the program in the build tree has the assets next to it.
 TEST(CommandLine, ListPartsNamesEveryLevelPartAndNothingElse) {
-  const auto run = RunCommand(kCatpack + " autoplay --list-parts");
+  TempFolder elsewhere("list-parts");
+  const auto run =
+      RunCommand("env -u CATPACK_ASSETS " + kCatpack + " autoplay --list-parts", elsewhere.Path());
   EXPECT_EQ(run.exitCode, 0) << run.err;
   EXPECT_NE(run.out.find("LevelPart_Easy_1\n"), std::string::npos);
   EXPECT_NE(run.out.find("LevelPart_Hard_5\n"), std::string::npos);

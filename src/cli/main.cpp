@@ -70,7 +70,7 @@ const Command* Find(std::string_view name) {
 
 std::string Names() {
   std::string names;
-  for (const auto& command : Commands()) names += (names.empty() ? "" : ", ") + std::string(command.name);
+  for (const auto& command : Commands()) names.append(names.empty() ? "" : ", ").append(command.name);
   return names;
 }
 

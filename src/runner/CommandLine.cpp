@@ -29,7 +29,7 @@ std::string_view CommandLine::OneOf(std::initializer_list<std::string_view> choi
   std::string listed;
   for (std::string_view choice : choices) {
     if (choice == text) return choice;
-    listed += (listed.empty() ? "" : " or ") + std::string(choice);
+    listed.append(listed.empty() ? "" : " or ").append(choice);
   }
   throw UsageError(flag + ": expected " + listed + ", got \"" + text + "\"");
 }

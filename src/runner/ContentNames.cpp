@@ -42,7 +42,7 @@ ContentNames::ContentNames(const std::filesystem::path& assetRoot) {
 std::string ContentNames::LevelPartProblem(const std::string& name) const {
   if (levelParts.contains(name)) return "";
   std::string known;
-  for (const auto& part : levelParts) known += (known.empty() ? "" : ", ") + part;
+  for (const auto& part : levelParts) known.append(known.empty() ? "" : ", ").append(part);
   return "no level part \"" + name + "\"; the level parts are " + (known.empty() ? "none" : known);
 }
 

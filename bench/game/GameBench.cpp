@@ -8,8 +8,8 @@
 #include <new>
 #include <string>
 
+#include "game/GameScenes.h"
 #include "game/course/Ground.h"
-#include "game/course/LevelGenerator.h"
 #include "game/player/PlayerManager.h"
 #include "game/session/GameSettings.h"
 #include "platform/core/Log.h"
@@ -41,16 +41,8 @@ class StressRun {
  public:
   StressRun() {
     harness.platform.settings.Seed("IgnoreTutorialLevel", 1);
-    harness.world.SetSceneBuilder(
-        [scenes = harness.content.Scenes({"home", "run"}), this](cp::World& world, int i) {
-          auto roots = scenes(world, i);
-          for (cp::Object* root : roots)
-            if (auto* generator = root->GetInChildren<LevelGenerator>())
-              generator->templateLevelTesting = &flat;
-          return roots;
-        });
-    harness.world.Adopt(harness.content.BuildScene(harness.world, "home"));
-    harness.world.LoadScene(1);
+    harness.world.SetSceneBuilder(GameScenes(harness.content, &flat));
+    harness.RequestRunFromHome();
     harness.Frames(2);
     AddPack();
     // Two seconds: the cats have appeared, the formation has settled and 90 routines are waiting.

@@ -4,9 +4,9 @@
 
 #include "app/SoundSynth.h"
 #include "platform/core/Log.h"
-#include "platform/headless/PlatformWiring.h"
 #include "platform/storage/DataDirectory.h"
 #include "platform/storage/DeviceId.h"
+#include "platform/wiring/PlatformWiring.h"
 
 namespace cp {
 namespace {
@@ -33,23 +33,19 @@ DesktopPlatform::DesktopPlatform(World& world, const DesktopOptions& options)
     : world(world),
       dataDir(UsableDataDir(options.dataDir)),
       config(ServiceConfig::Load(options.assetRoot / "config" / "services.json")),
-      deviceId(DeviceId::LoadOrCreate(dataDir)),
+      device{DeviceId::LoadOrCreate(dataDir)},
       settings(dataDir / FileStoredSettings::kFileName),
       ads(config.testAds),
-      database(std::make_shared<ServiceDatabase>(dataDir)),
+      database(std::make_shared<ServiceDatabase>(world.Continuations(), dataDir)),
       analytics(database),
       attribution(database),
-      remoteConfig(RemoteSettings(config, options.assetRoot)) {
+      remoteConfig(world.Continuations(), RemoteSettings(config, options.assetRoot)) {
   SoundSynth::AddAll(mixer);
   SdlAudioBackend::Describe(mixer, clips);
   if (options.openAudio) {
     std::string error;
     if (!mixer.OpenDevice(&error)) Log::Error(error + " (playing without sound)");
   }
-  WirePlatform(world, {inputSystem, input, physics, audio, clips, ui, animation, tweens, settings, haptics,
-                       probe, ads, ads, analytics, attribution, remoteConfig});
-  world.Provide(config);
-
   ads.SetPauseHook([this](bool paused) {
     appPaused = paused;
     this->world.SetAppPaused(paused);
@@ -59,6 +55,10 @@ DesktopPlatform::DesktopPlatform(World& world, const DesktopOptions& options)
 
 DesktopPlatform::~DesktopPlatform() {
   mixer.CloseDevice();
+}
+
+PlatformParts DesktopPlatform::Parts() {
+  return PartsOf(*this, inputSystem);
 }
 
 bool DesktopPlatform::Step(float realSeconds) {

@@ -20,9 +20,11 @@
 #include "platform/services/SqliteAnalytics.h"
 #include "platform/services/SqliteAttribution.h"
 #include "platform/services/TestAdsMediation.h"
+#include "platform/storage/DeviceIdentifier.h"
 #include "platform/storage/FileStoredSettings.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/UiSystem.h"
+#include "platform/wiring/PlatformWiring.h"
 
 namespace cp {
 
@@ -36,9 +38,7 @@ struct DesktopOptions {
 // sound card with the synthesized sounds, SDL haptics, stored settings, device id, analytics and
 // attribution in the data directory, the local test-ads service and remote configuration from the shipped
 // config, and the TCP connectivity probe (disabled: the shipped default names no host). Construct it after
-// the world and before any scene is built; destroy the world's objects before it.
-//
-// Services are provided under the same interface types as the headless platform's, plus ServiceConfig.
+// the world; give its Parts() to the world before any scene is built; destroy the world's objects before it.
 // Throws std::runtime_error (or ServiceError) naming what could not be set up.
 class DesktopPlatform {
  public:
@@ -50,11 +50,12 @@ class DesktopPlatform {
   // One frame of real time. While a full-screen ad shows no game frame runs. Returns whether one ran.
   bool Step(float realSeconds);
   bool AppPaused() const { return appPaused; }
+  PlatformParts Parts();
 
   World& world;
   std::filesystem::path dataDir;
   ServiceConfig config;
-  std::string deviceId;
+  DeviceIdentifier device;
   Input input;
   InputSystem inputSystem{input};
   PhysicsWorld physics{world};
@@ -67,7 +68,7 @@ class DesktopPlatform {
   Tweens tweens;
   FileStoredSettings settings;
   SdlHaptics haptics;
-  TcpConnectivityProbe probe{TcpConnectivityProbe::Config{}};
+  TcpConnectivityProbe probe{world.Continuations(), TcpConnectivityProbe::Config{}};
   TestAdsMediation ads;
   std::shared_ptr<ServiceDatabase> database;
   SqliteAnalytics analytics;

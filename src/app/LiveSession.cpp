@@ -3,27 +3,19 @@
 #include <algorithm>
 #include <chrono>
 
-#include "game/GameComponents.h"
-#include "game/GameLayers.h"
+#include "game/GameScenes.h"
+#include "game/GameSetup.h"
 #include "platform/core/Resources.h"
-#include "platform/headless/PlatformComponents.h"
 
 namespace catpack {
 
 LiveSession::LiveSession(const std::filesystem::path& dataDir)
-    : platform(world, {dataDir, cp::Resources::Root()}),
-      content(cp::Resources::Root()),
-      device{platform.deviceId} {
-  cp::RegisterPlatformComponents();
-  RegisterGameComponents();
+    : platform(world, {dataDir, cp::Resources::Root()}), content(cp::Resources::Root()) {
+  SetUpGame(world, content, platform.Parts());
   // Content may name clips the synthesizer lacks; they resolve (and stay silent, logged once).
-  if (std::filesystem::exists(cp::Resources::Root() / "audio" / "clips.json")) LoadClips(platform.clips);
   cp::SdlAudioBackend::Describe(platform.mixer, platform.clips);
-  world.Provide(device);
   world.random.Seed(unsigned(std::chrono::steady_clock::now().time_since_epoch().count()));
-  SetUpGameLayers(platform.physics);
-  world.SetSceneBuilder(content.Scenes({"home", "run"}));
-  world.LoadScene(0);
+  world.LoadScene(kHomeScene);
 }
 
 LiveSession::~LiveSession() {

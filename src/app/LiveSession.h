@@ -1,9 +1,7 @@
 #pragma once
 #include "app/DesktopPlatform.h"
 #include "app/PlaySession.h"
-#include "game/ads/DeviceIdentifier.h"
 #include "platform/content/ContentLibrary.h"
-#include "runner/GameHarness.h"
 
 namespace catpack {
 
@@ -25,7 +23,6 @@ class LiveSession : public PlaySession {
   cp::World world;
   cp::DesktopPlatform platform;
   cp::ContentLibrary content;
-  DeviceIdentifier device;
 };
 
 }  // namespace catpack

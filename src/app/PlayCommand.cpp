@@ -187,8 +187,8 @@ const char* PlayHelp() {
   static const std::string help =
       std::string(PlayOptions::Usage()) +
       "The game in a window: touch, mouse or the space key to jump.\n"
-      "  --data-dir DIR     the game's data folder ($XDG_DATA_HOME/catpack, else "
-      "~/.local/share/catpack)\n"
+      "  --data-dir DIR     the game's data folder (default $XDG_DATA_HOME/catpack,\n"
+      "                     else ~/.local/share/catpack)\n"
       "  --scenario FILE    drive the window with a scenario, as catpack sim does\n"
       "  --screenshot-at SECONDS --screenshot OUT.png   a picture of the window then\n"
       "  --exit-after SECONDS   close the window then\n"

@@ -14,10 +14,10 @@ namespace catpack {
 
 const char* AnalyticsHelp() {
   return "usage: catpack analytics [--data-dir DIR]\n"
-         "Lists and counts the analytics events, user properties, user id and attribution tokens that the "
-         "game\n"
-         "stored on this machine.\n"
-         "  --data-dir DIR    the game's data folder ($XDG_DATA_HOME/catpack, else ~/.local/share/catpack)\n";
+         "Lists and counts the analytics events, user properties, user id and attribution tokens\n"
+         "that the game stored on this machine.\n"
+         "  --data-dir DIR   the game's data folder (default $XDG_DATA_HOME/catpack,\n"
+         "                   else ~/.local/share/catpack)\n";
 }
 
 int AnalyticsCommand(int argc, char** argv) {

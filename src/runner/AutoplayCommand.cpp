@@ -87,21 +87,18 @@ AutoplayBatch::Progress ProgressFor(const AutoplayArgs& args) {
 const char* AutoplayHelp() {
   return "usage: catpack autoplay [--runs N] [--seed S] [--jobs N] [--part NAME] [--taps perfect|random]\n"
          "                        [--report DIR] [--list-parts] [--progress]\n"
-         "The bot plays N headless runs on seeds S, S+1, ... and prints a row per run (distance, coins, "
-         "fish,\n"
-         "largest pack, why each cat was lost) and the means.\n"
-         "  --runs N          runs to play (1)\n"
-         "  --seed S          the first seed (0)\n"
-         "  --jobs N          play the runs in N processes at once; the results are the same, in seed order\n"
-         "  --part NAME       every part after the start part is this level part; each run passes when the\n"
-         "                    pack gets past it, and the exit code is 1 when one did not\n"
+         "The bot plays N headless runs on seeds S, S+1, ... and prints a row per run (distance,\n"
+         "coins, fish, largest pack, why each cat was lost) and the means.\n"
+         "  --runs N         runs to play (1)\n"
+         "  --seed S         the first seed (0)\n"
+         "  --jobs N         play the runs in N processes at once; same results, in seed order\n"
+         "  --part NAME      every part after the start part is this level part; a run passes when\n"
+         "                   the pack gets past it, and the exit code is 1 when one did not\n"
          "  --taps perfect|random   how exactly the bot times its taps (perfect)\n"
-         "  --report DIR      also write DIR/index.html with SVG plots: the distance distribution, lost cats "
-         "by\n"
-         "                    cause and by level part, and lost cats over distance\n"
-         "  --list-parts      print the names of the level parts and stop\n"
-         "  --progress        a progress line every ten runs on standard error, even when it is no "
-         "terminal\n";
+         "  --report DIR     also write DIR/index.html with SVG plots: the distance distribution,\n"
+         "                   lost cats by cause and by level part, lost cats over distance\n"
+         "  --list-parts     print the names of the level parts and stop\n"
+         "  --progress       a line every ten runs on standard error, even off a terminal\n";
 }
 
 int AutoplayCommand(int argc, char** argv) {
@@ -116,7 +113,7 @@ int AutoplayCommand(int argc, char** argv) {
       throw UsageError("--part: " + problem);
   // The game's log lines would drown the table; the runs' results say what matters.
   const int quiet = cp::Log::AddSink([](cp::LogLevel, std::string_view) {});
-  const SessionStatics statics{names};
+  const SessionStatics statics;
   std::vector<AutoplayRun::Result> results;
   try {
     results = AutoplayBatch::Play(args.batch, statics, ProgressFor(args));

@@ -1,5 +1,6 @@
 #include "runner/AutoplayRun.h"
 
+#include "game/GameScenes.h"
 #include "game/course/LevelGenerator.h"
 #include "game/player/PlayerManager.h"
 #include "game/session/GameSettings.h"
@@ -11,31 +12,11 @@ namespace {
 
 constexpr float kAfterLastLoss = 1.0f;  // seconds run on after the pack is gone, for its last reports
 
-LevelGenerator* FindGenerator(const std::vector<cp::Object*>& roots) {
-  for (cp::Object* root : roots)
-    if (auto* generator = root->GetInChildren<LevelGenerator>()) return generator;
-  return nullptr;
-}
-
 }  // namespace
-
-void AutoplayRun::StartRun(GameHarness& harness) const {
-  // The home scene's managers take their places first; the run loads in the first frame.
-  harness.world.Adopt(harness.content.BuildScene(harness.world, "home"));
-  harness.world.LoadScene(1);
-}
 
 void AutoplayRun::ForcePart(GameHarness& harness) const {
   if (options.part.empty()) return;
-  const cp::Template& part = harness.content.GetTemplate(options.part);
-  // The choice is set when the run scene is built, before its objects are created, so even the first part
-  // placed after the start part is this one.
-  harness.world.SetSceneBuilder(
-      [scenes = harness.content.Scenes({"home", "run"}), &part](cp::World& world, int index) {
-        auto roots = scenes(world, index);
-        if (auto* generator = FindGenerator(roots)) generator->templateLevelTesting = &part;
-        return roots;
-      });
+  harness.world.SetSceneBuilder(GameScenes(harness.content, &harness.content.GetTemplate(options.part)));
 }
 
 void AutoplayRun::Collect(GameHarness& harness, Result& result) const {
@@ -54,7 +35,7 @@ AutoplayRun::Result AutoplayRun::Play() {
   GameHarness harness(harnessOptions);
   harness.platform.settings.Seed("IgnoreTutorialLevel", 1);
   ForcePart(harness);
-  StartRun(harness);
+  harness.RequestRunFromHome();
 
   AutoplayBot bot(options.taps, options.seed);
   LossTracker pack;

@@ -50,7 +50,6 @@ class AutoplayRun {
   Result Play();
 
  private:
-  void StartRun(GameHarness& harness) const;
   void ForcePart(GameHarness& harness) const;
   void Collect(GameHarness& harness, Result& result) const;
 

@@ -5,26 +5,17 @@
 #include <utility>
 #include <vector>
 
-#include "game/ads/DeviceIdentifier.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/input/Screen.h"
-#include "platform/services/ServiceConfig.h"
-
-namespace cp {
-class AudioLibrary;
-}
 
 namespace catpack {
 
-// Adds the clips content may name (assets/audio/clips.json) to the library. Throws cp::ContentError.
-void LoadClips(cp::AudioLibrary& clips);
-
 // The whole game without a window, as tests and the headless runner drive it: a world, every headless
-// service, the content library on the asset folder with every component registered, and the scenes "home"
-// (index 0) and "run" (index 1). Frames are 1/fps s of real time.
+// service, and the content library on the asset folder, set up with SetUpGame. Frames are 1/fps s of real
+// time.
 class GameHarness {
  public:
   struct Options {
@@ -40,6 +31,9 @@ class GameHarness {
 
   // Requests scene `index` and runs the frame in which it loads.
   void Start(int index);
+  // Builds the home scene's objects, so its managers take their single-instance places and survive, and
+  // requests the run scene: its load in the next frame removes the rest before any of them has a frame.
+  void RequestRunFromHome();
   // Runs `count` frames, or as many as make `seconds` of real time.
   void Frames(int count);
   void Seconds(float seconds);
@@ -69,8 +63,6 @@ class GameHarness {
   cp::World world;
   cp::HeadlessPlatform platform;
   cp::ContentLibrary content;
-  cp::ServiceConfig serviceConfig;  // assets/config/services.json when the asset folder has one
-  DeviceIdentifier device{"headless-device"};
 
  private:
   int fps;

@@ -22,9 +22,8 @@ int Fail(const std::string& message) {
 
 const char* SimHelp() {
   return "usage: catpack sim SCENARIO.json [--trace OUT.jsonl]\n"
-         "Plays the scenario without a window, with a fixed clock, and writes a JSON Lines trace of what "
-         "happened\n"
-         "(docs/runner.md has both formats). The same scenario gives the same trace.\n"
+         "Plays the scenario without a window, with a fixed clock, and writes a JSON Lines trace\n"
+         "of what happened (docs/runner.md has both formats). The same scenario gives the same trace.\n"
          "  --trace OUT.jsonl  write the trace to this file instead of standard output\n";
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/GameScenes.h"
 #include "runner/ContentNames.h"
 #include "runner/ScenarioCheck.h"
 
@@ -56,21 +57,18 @@ void SimSession::WireTrace() {
   platform.settings.SetWriteObserver(
       [this](const std::string& key, cp::StoredValue value) { writer.PrefsWrite(key, value); });
   driver.SetClickObserver([this](std::string_view name, bool pressed) { writer.Click(name, pressed); });
-  harness->world.SetSceneBuilder(
-      [this, scenes = harness->content.Scenes({"home", "run"})](cp::World& world, int index) {
-        writer.Scene(index);
-        return scenes(world, index);
-      });
+  harness->world.SetSceneBuilder([this, scenes = GameScenes(harness->content)](cp::World& world, int index) {
+    writer.Scene(index);
+    return scenes(world, index);
+  });
 }
 
 void SimSession::Start() {
   auto& world = harness->world;
-  if (scenario.startScene == 1) {
-    // The home scene's objects are created, so its managers take their single-instance places and survive;
-    // the run's load in the first frame removes the rest before any of them has a frame.
-    world.Adopt(harness->content.BuildScene(world, "home"));
-  }
-  world.LoadScene(scenario.startScene);
+  if (scenario.startScene == kRunScene)
+    harness->RequestRunFromHome();
+  else
+    world.LoadScene(scenario.startScene);
 }
 
 void SimSession::Run() {

@@ -15,7 +15,7 @@ nlohmann::json WatchReader::ReadOne(const ScenarioWatch& item) const {
   if (!object) return nullptr;
   for (auto& component : object->Components())
     if (component->Type().name == item.component)
-      return cp::ContentLibrary::ReadField(*component, item.field).value_or(nullptr);
+      return content.ReadField(*component, item.field).value_or(nullptr);
   return nullptr;
 }
 

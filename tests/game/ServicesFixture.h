@@ -10,14 +10,15 @@
 #include "game/analytics/AttributionStartup.h"
 #include "game/analytics/MyRemoteConfig.h"
 #include "game/session/GameSettings.h"
+#include "platform/core/ContinuationQueue.h"
 #include "platform/core/Log.h"
-#include "platform/core/MainThread.h"
 #include "platform/core/World.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/services/AdMediation.h"
 #include "platform/services/AdQuality.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/RemoteConfig.h"
+#include "platform/wiring/PlatformWiring.h"
 
 namespace catpack::testing {
 
@@ -76,9 +77,11 @@ class FakeAds : public cp::AdMediation {
 };
 
 // A remote configuration whose last fetch information and activation the test decides. Continuations run
-// on the main thread at the next drain; the activation puts `values` in force only when it runs.
+// on the main thread at the world's next drain; the activation puts `values` in force only when it runs.
 class FakeRemoteConfig : public cp::RemoteConfig {
  public:
+  explicit FakeRemoteConfig(cp::World& world) : poster(world.Continuations()) {}
+
   cp::TaskOutcome fetchOutcome = cp::TaskOutcome::Completed;
   cp::ConfigInfo info;
   cp::RemoteValues values;
@@ -100,13 +103,14 @@ class FakeRemoteConfig : public cp::RemoteConfig {
   }
 
  private:
-  static void Post(std::function<void()> work) { cp::MainThread::Instance().Post(std::move(work)); }
+  void Post(std::function<void()> work) { poster.Post(std::move(work)); }
   void ActivateAfter(int frames, std::function<void(bool)> continuation) {
     if (frames > 0) return Post([this, frames, continuation] { ActivateAfter(frames - 1, continuation); });
     active = values;
     Post([continuation] { continuation(true); });
   }
 
+  cp::ContinuationPoster poster;
   cp::RemoteValues active;
 };
 
@@ -137,6 +141,7 @@ class ServicesTest : public ::testing::Test {
  protected:
   explicit ServicesTest(cp::HeadlessOptions options = {})
       : platform((ResetProcessStatics(), world), std::move(options)) {
+    cp::WirePlatform(world, platform.Parts());
     logSink = cp::Log::AddSink([this](cp::LogLevel level, std::string_view text) {
       (level == cp::LogLevel::Error ? errors : lines).emplace_back(text);
     });

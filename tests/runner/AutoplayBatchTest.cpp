@@ -2,10 +2,8 @@
 
 #include <sstream>
 
-#include "platform/core/Resources.h"
 #include "runner/AutoplayBatch.h"
 #include "runner/AutoplayTable.h"
-#include "runner/ContentNames.h"
 #include "runner/SessionStatics.h"
 
 namespace catpack::test {
@@ -21,7 +19,7 @@ std::string Table(const AutoplayBatch::Options& options, const std::vector<Autop
 
 // Worker processes give the very results of one process, in seed order, losses and places included.
 TEST(AutoplayBatch, WorkersGiveTheSameResultsInSeedOrder) {
-  const SessionStatics statics{ContentNames(cp::Resources::Root())};
+  const SessionStatics statics;
   AutoplayBatch::Options options;
   options.runs = 4;
   options.seed = 11;
@@ -48,7 +46,7 @@ TEST(AutoplayBatch, WorkersGiveTheSameResultsInSeedOrder) {
 }
 
 TEST(AutoplayBatch, AFailingRunInAWorkerIsReported) {
-  const SessionStatics statics{ContentNames(cp::Resources::Root())};
+  const SessionStatics statics;
   AutoplayBatch::Options options;
   options.runs = 2;
   options.jobs = 2;

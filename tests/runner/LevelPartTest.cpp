@@ -6,7 +6,6 @@
 #include "platform/core/Resources.h"
 #include "runner/AutoplayRun.h"
 #include "runner/AutoplayTable.h"
-#include "runner/ContentNames.h"
 #include "runner/SessionStatics.h"
 
 namespace catpack::test {
@@ -24,7 +23,7 @@ std::vector<std::string> AuthoredParts() {
 }
 
 TEST(LevelParts, TheBotGetsThePackOverEveryAuthoredPart) {
-  const SessionStatics statics{ContentNames(cp::Resources::Root())};
+  const SessionStatics statics;
   const auto parts = AuthoredParts();
   ASSERT_FALSE(parts.empty());
   for (const auto& part : parts) {

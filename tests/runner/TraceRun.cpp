@@ -2,8 +2,6 @@
 
 #include <sstream>
 
-#include "platform/core/Resources.h"
-#include "runner/ContentNames.h"
 #include "runner/ScenarioError.h"
 #include "runner/SessionStatics.h"
 #include "runner/SimSession.h"
@@ -13,7 +11,7 @@ namespace {
 
 // Every run in this process starts from the statics as they were before the first.
 void FreshSession() {
-  static const SessionStatics statics{ContentNames(cp::Resources::Root())};
+  static const SessionStatics statics;
   statics.Restore();
 }
 

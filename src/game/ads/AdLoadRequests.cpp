@@ -8,12 +8,12 @@ namespace catpack {
 
 void LoadInterstitialAd(cp::World& world) {
   MyRemoteConfig::fs_request();
-  if (auto* ads = world.TryService<cp::AdMediation>()) ads->LoadInterstitial();
+  world.Service<cp::AdMediation>().LoadInterstitial();
 }
 
 void LoadBannerAd(cp::World& world, const cp::BannerSize& size, cp::BannerPosition position) {
   MyRemoteConfig::bn_request();
-  if (auto* ads = world.TryService<cp::AdMediation>()) ads->LoadBanner(size, position);
+  world.Service<cp::AdMediation>().LoadBanner(size, position);
 }
 
 }  // namespace catpack

@@ -41,7 +41,7 @@ void LaterInterstitialCheck(cp::AdMediation* ads, const std::string& placement) 
 }
 
 cp::AdMediation* AdsOf(GameSettings& settings) {
-  return settings.GetWorld().TryService<cp::AdMediation>();
+  return &settings.GetWorld().Service<cp::AdMediation>();
 }
 
 }  // namespace

@@ -3,9 +3,9 @@
 #include <charconv>
 #include <iterator>
 
-#include "game/ads/DeviceIdentifier.h"
 #include "game/analytics/MyRemoteConfig.h"
 #include "game/session/GameSettings.h"
+#include "platform/content/Fields.h"
 #include "platform/core/Object.h"
 #include "platform/core/Ref.h"
 #include "platform/core/World.h"
@@ -13,7 +13,7 @@
 #include "platform/services/AdQuality.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/ServiceConfig.h"
-#include "platform/storage/DeviceId.h"
+#include "platform/storage/DeviceIdentifier.h"
 
 namespace catpack {
 
@@ -68,11 +68,6 @@ const Setup::Registration Setup::kHandlers[] = {
 
 namespace {
 
-std::string DeviceUniqueIdentifier(const cp::World& world) {
-  if (const auto* device = world.TryService<DeviceIdentifier>()) return device->id;
-  return cp::DeviceId::MakeRandom();  // no identifier provided: one for this session
-}
-
 // A 64-bit float in its shortest exact decimal form.
 std::string DecimalText(double value) {
   char text[32];
@@ -82,15 +77,21 @@ std::string DecimalText(double value) {
 
 }  // namespace
 
+void Setup::Describe(cp::Fields& fields) {
+  fields.SessionState(&userID);
+  fields.SessionState(&appKey);
+  fields.SessionState(&adQualityAppKey);
+  fields.SessionState(&isSdkInitializing);
+}
+
 void Setup::OnCreate() {
   if (isSdkInitializing) {
-    userID = DeviceUniqueIdentifier(GetWorld());
-    if (const auto* config = GetWorld().TryService<cp::ServiceConfig>()) {
-      appKey = config->appKey;
-      adQualityAppKey = config->adQualityAppKey;
-    }
+    userID = GetWorld().Service<cp::DeviceIdentifier>().id;
+    const auto& config = GetWorld().Service<cp::ServiceConfig>();
+    appKey = config.appKey;
+    adQualityAppKey = config.adQualityAppKey;
   }
-  if (auto* ads = GetWorld().TryService<cp::AdMediation>()) RegisterHandlers(*ads);
+  RegisterHandlers(GetWorld().Service<cp::AdMediation>());
 }
 
 void Setup::RegisterHandlers(cp::AdMediation& ads) {
@@ -105,31 +106,26 @@ void Setup::RegisterHandlers(cp::AdMediation& ads) {
 
 void Setup::OnFirstFrame() {
   if (!MyRemoteConfig::isInitAttributionSuccess || !isSdkInitializing) return;
-  auto* ads = GetWorld().TryService<cp::AdMediation>();
-  if (ads == nullptr) return;
-  StartServices(*ads);
+  StartServices(GetWorld().Service<cp::AdMediation>());
   isSdkInitializing = false;
 }
 
 void Setup::StartServices(cp::AdMediation& ads) {
-  if (auto* analytics = GetWorld().TryService<cp::Analytics>()) {
-    analytics->SetUserProperty("app_tracking_status", "-1");
-    analytics->SetUserId(userID);
-  }
+  auto& analytics = GetWorld().Service<cp::Analytics>();
+  analytics.SetUserProperty("app_tracking_status", "-1");
+  analytics.SetUserId(userID);
   ads.SetUserId(userID);
   ads.SetConsent(true);
   ads.SetMetaData("do_not_sell", "false");
   ads.SetMetaData("is_child_directed", "false");
-  if (auto* quality = GetWorld().TryService<cp::AdQuality>()) {
-    const cp::AdQualityConfig config{.userId = userID, .testMode = false, .logLevel = 3};
-    quality->Initialize(adQualityAppKey, config);
-    quality->SetUserConsent(true);
-  }
+  auto& quality = GetWorld().Service<cp::AdQuality>();
+  quality.Initialize(adQualityAppKey, {.userId = userID, .testMode = false, .logLevel = 3});
+  quality.SetUserConsent(true);
   ads.Initialize(appKey);
 }
 
 void Setup::OnAppPause(bool isPaused) {
-  if (auto* ads = GetWorld().TryService<cp::AdMediation>()) ads->OnApplicationPause(isPaused);
+  GetWorld().Service<cp::AdMediation>().OnApplicationPause(isPaused);
 }
 
 std::string Setup::ErrorText(const cp::AdEvent& event, const char* separator) {
@@ -189,19 +185,16 @@ void Setup::BannerAdClickedEvent(const cp::AdEvent&) {
 
 void Setup::ImpressionSuccessEvent(const cp::AdEvent& event) {
   if (!event.impression) return;
-  auto* analytics = GetWorld().TryService<cp::Analytics>();
-  if (analytics == nullptr) return;
   const cp::AdImpression& impression = *event.impression;
-  const auto* config = GetWorld().TryService<cp::ServiceConfig>();
-  analytics->LogEvent("ad_impression",
-                      cp::AnalyticsParams{
-                          {"ad_platform", config ? config->adPlatformName : std::string()},
-                          {"ad_source", impression.adNetwork},
-                          {"ad_unit_name", impression.adUnit},
-                          {"ad_format", impression.instanceName},
-                          {"currency", "USD"},
-                          {"value", impression.revenue ? DecimalText(*impression.revenue) : ""},
-                      });
+  GetWorld().Service<cp::Analytics>().LogEvent(
+      "ad_impression", cp::AnalyticsParams{
+                           {"ad_platform", GetWorld().Service<cp::ServiceConfig>().adPlatformName},
+                           {"ad_source", impression.adNetwork},
+                           {"ad_unit_name", impression.adUnit},
+                           {"ad_format", impression.instanceName},
+                           {"currency", "USD"},
+                           {"value", impression.revenue ? DecimalText(*impression.revenue) : ""},
+                       });
 }
 
 }  // namespace catpack

@@ -6,7 +6,8 @@
 
 namespace cp {
 class AdMediation;
-}
+class Fields;
+}  // namespace cp
 
 namespace catpack {
 
@@ -20,6 +21,7 @@ class Setup : public cp::Component {
   static inline std::string adQualityAppKey;  // a key: from the services config, never logged
   static inline bool isSdkInitializing = true;
 
+  static void Describe(cp::Fields& fields);
   void OnCreate() override;
   void OnFirstFrame() override;
   void OnAppPause(bool isPaused) override;

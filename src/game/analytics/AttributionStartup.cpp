@@ -9,14 +9,11 @@ namespace catpack {
 
 void AttributionStartup::OnCreate() {
   GetWorld().MarkSurvivesLoads(GetObject());
-  const auto* config = GetWorld().TryService<cp::ServiceConfig>();
-  if (config != nullptr && config->attributionStartManually) return;
+  const auto& config = GetWorld().Service<cp::ServiceConfig>();
+  if (config.attributionStartManually) return;
   if (MyRemoteConfig::isInitAttributionSuccess) return;
-  auto* attribution = GetWorld().TryService<cp::Attribution>();
-  if (attribution == nullptr) return;
   // The flag follows the service: a start that failed leaves every service start-up waiting.
-  MyRemoteConfig::isInitAttributionSuccess =
-      attribution->Start(config != nullptr ? config->attribution : cp::AttributionSettings{});
+  MyRemoteConfig::isInitAttributionSuccess = GetWorld().Service<cp::Attribution>().Start(config.attribution);
 }
 
 }  // namespace catpack

@@ -22,8 +22,8 @@ namespace {
 constexpr const char* kInterstitialKey = "InterstitialConfig";
 constexpr const char* kAttributionKey = "AttributionConfig";
 
-cp::RemoteConfig* RemoteConfigOf(const cp::Component& component) {
-  return component.GetWorld().TryService<cp::RemoteConfig>();
+cp::RemoteConfig& RemoteConfigOf(const cp::Component& component) {
+  return component.GetWorld().Service<cp::RemoteConfig>();
 }
 
 }  // namespace
@@ -35,6 +35,9 @@ void MyRemoteConfig::Describe(cp::Fields& fields) {
   fields.Static("isHomeScreen", &isHomeScreen);
   fields.Static("isInitAttributionSuccess", &isInitAttributionSuccess);
   fields.Static("isFetchingFirstTime", &isFetchingFirstTime);
+  fields.SessionState(&myIC);
+  fields.SessionState(&eventConfigs);
+  fields.SessionState(&myRCInstance);
 }
 
 // The singleton never points at a component that is gone.
@@ -58,9 +61,7 @@ void MyRemoteConfig::OnCreate() {
 // Once per app run, and only once the attribution service runs: check, fetch, ask for the banner.
 void MyRemoteConfig::OnFirstFrame() {
   if (!isInitAttributionSuccess || !isFetchingFirstTime) return;
-  cp::RemoteConfig* remote = RemoteConfigOf(*this);
-  if (remote == nullptr) return;
-  remote->CheckDependencies(
+  RemoteConfigOf(*this).CheckDependencies(
       [self = cp::Ref<MyRemoteConfig>(this, GetObject().LifetimeToken())](cp::DependencyStatus status) {
         if (self) self->DependencyChecked(status);
       });
@@ -89,13 +90,12 @@ std::shared_future<void> MyRemoteConfig::FetchDataAsync() {
   cp::Log::Info("Fetching data...");
   auto done = std::make_shared<std::promise<void>>();
   std::shared_future<void> operation = done->get_future().share();
-  cp::RemoteConfig* remote = RemoteConfigOf(*this);
-  if (remote == nullptr) return operation;
-  remote->Fetch(std::chrono::seconds(0), [self = cp::Ref<MyRemoteConfig>(this, GetObject().LifetimeToken()),
-                                          done](cp::TaskOutcome outcome) {
-    if (self) self->FetchComplete(outcome);
-    done->set_value();
-  });
+  RemoteConfigOf(*this).Fetch(
+      std::chrono::seconds(0),
+      [self = cp::Ref<MyRemoteConfig>(this, GetObject().LifetimeToken()), done](cp::TaskOutcome outcome) {
+        if (self) self->FetchComplete(outcome);
+        done->set_value();
+      });
   return operation;
 }
 
@@ -104,7 +104,7 @@ void MyRemoteConfig::FetchRemoteConfig() {
 }
 
 void MyRemoteConfig::ShowData() {
-  if (cp::RemoteConfig* remote = RemoteConfigOf(*this)) cp::Log::Info(remote->GetValue(kInterstitialKey));
+  cp::Log::Info(RemoteConfigOf(*this).GetValue(kInterstitialKey));
 }
 
 void MyRemoteConfig::FetchComplete(cp::TaskOutcome fetchTask) {
@@ -120,13 +120,12 @@ void MyRemoteConfig::FetchComplete(cp::TaskOutcome fetchTask) {
       isRemoteConfigFetched = true;
       break;
   }
-  cp::RemoteConfig* remote = RemoteConfigOf(*this);
-  if (remote == nullptr) return;
-  const cp::ConfigInfo info = remote->Info();
+  cp::RemoteConfig& remote = RemoteConfigOf(*this);
+  const cp::ConfigInfo info = remote.Info();
   switch (info.lastFetchStatus) {
     case cp::LastFetchStatus::Success:
       // Nothing waits for the activation: the read step takes whatever is in force on its frame.
-      remote->Activate([fetchTime = info.fetchTime](bool) {
+      remote.Activate([fetchTime = info.fetchTime](bool) {
         cp::Log::Info("Remote data loaded and ready (last fetch time " + cp::FormatDateTime(fetchTime) +
                       ").");
       });
@@ -153,13 +152,12 @@ void MyRemoteConfig::GetAttributionEventFromRemoteConfig() {
 }
 
 bool MyRemoteConfig::ReadRemoteValues() {
-  cp::RemoteConfig* remote = RemoteConfigOf(*this);
-  if (remote == nullptr) return false;
-  const std::string pacingText = remote->GetValue(kInterstitialKey);
+  const cp::RemoteConfig& remote = RemoteConfigOf(*this);
+  const std::string pacingText = remote.GetValue(kInterstitialKey);
   cp::JsonResult<InterstitialConfig> pacing = cp::JsonReader::Read<InterstitialConfig>(pacingText);
   if (!pacing) return ReportRejected(kInterstitialKey, pacingText, pacing.error);
   myIC = *pacing.value;
-  const std::string rulesText = remote->GetValue(kAttributionKey);
+  const std::string rulesText = remote.GetValue(kAttributionKey);
   cp::JsonResult<std::vector<EventConfig>> rules = JsonHelper::GetArray<EventConfig>(rulesText);
   if (!rules) return ReportRejected(kAttributionKey, rulesText, rules.error);
   AttributionRules::ReportUnreadable(*rules.value);

@@ -20,7 +20,7 @@ constexpr const char* kEndScreen = "end_screen";
 template <class Service>
 Service* ServiceOfInstance() {
   MyRemoteConfig* instance = MyRemoteConfig::myRCInstance;
-  return instance ? instance->GetWorld().TryService<Service>() : nullptr;
+  return instance ? &instance->GetWorld().Service<Service>() : nullptr;
 }
 
 std::string Number(int value) {

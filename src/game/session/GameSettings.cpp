@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "game/SceneLookup.h"
+#include "game/ads/AdLoadRequests.h"
+#include "game/analytics/MyRemoteConfig.h"
 #include "game/audio/BGMManager.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerManager.h"
@@ -20,8 +22,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
-#include "game/ads/AdLoadRequests.h"
-#include "game/analytics/MyRemoteConfig.h"
 
 namespace catpack {
 

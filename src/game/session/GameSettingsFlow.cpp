@@ -1,4 +1,7 @@
 // Revive, game over and the buttons that leave the run.
+#include "game/GameScenes.h"
+#include "game/ads/InterstitialPacing.h"
+#include "game/analytics/MyRemoteConfig.h"
 #include "game/player/PlayerManager.h"
 #include "game/session/GameSettings.h"
 #include "game/ui/PanelAudio.h"
@@ -6,14 +9,10 @@
 #include "platform/core/World.h"
 #include "platform/services/AdMediation.h"
 #include "platform/ui/Button.h"
-#include "game/ads/InterstitialPacing.h"
-#include "game/analytics/MyRemoteConfig.h"
 
 namespace catpack {
 namespace {
 
-constexpr int kHomeScene = 0;
-constexpr int kRunScene = 1;
 constexpr float kRunBackgroundSpeed = 10;
 
 void SetActive(cp::Object* object, bool active) {
@@ -72,7 +71,7 @@ void GameSettings::ReviveBtn() {
   if (!rv_flag) return;
   // The revive is granted on the press; it does not wait for the video to finish.
   if (is_rv_available) {
-    if (auto* ads = GetWorld().TryService<cp::AdMediation>()) ads->ShowRewardedVideo();
+    GetWorld().Service<cp::AdMediation>().ShowRewardedVideo();
     StartRoutine(PauseGameAfterRewarded());
     PlayButtonSound();
     SetActive(revivePanel, false);

@@ -1,16 +1,13 @@
 #include "game/session/HomeScene.h"
 
+#include "game/GameScenes.h"
+#include "game/analytics/MyRemoteConfig.h"
 #include "game/session/GameSettings.h"
 #include "game/ui/PanelAudio.h"
 #include "platform/content/Fields.h"
 #include "platform/core/World.h"
-#include "game/analytics/MyRemoteConfig.h"
 
 namespace catpack {
-namespace {
-constexpr int kRunScene = 1;
-}
-
 void HomeScene::Describe(cp::Fields& fields) {
   fields.Method("PlayButton", &HomeScene::PlayButton);
 }

@@ -21,7 +21,7 @@ void PauseMusicSource() {
 }
 
 void SetGlobalAudioPause(cp::World& world, bool paused) {
-  if (cp::Audio* audio = world.TryService<cp::Audio>()) audio->SetPaused(paused);
+  world.Service<cp::Audio>().SetPaused(paused);
 }
 
 }  // namespace catpack

@@ -1,18 +1,15 @@
 #include "game/ui/Settings.h"
 
+#include "game/GameScenes.h"
 #include "game/SceneLookup.h"
+#include "game/analytics/MyRemoteConfig.h"
 #include "game/session/GameSettings.h"
 #include "game/ui/PanelAudio.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Object.h"
 #include "platform/core/World.h"
-#include "game/analytics/MyRemoteConfig.h"
 
 namespace catpack {
-namespace {
-constexpr int kHomeScene = 0;
-}
-
 void Settings::Describe(cp::Fields& fields) {
   DescribePanel(fields);
   fields.Method("HomeBtn", &Settings::HomeBtn);

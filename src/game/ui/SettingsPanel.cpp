@@ -1,6 +1,7 @@
 #include "game/ui/SettingsPanel.h"
 
 #include "game/SceneLookup.h"
+#include "game/analytics/MyRemoteConfig.h"
 #include "game/audio/BGMManager.h"
 #include "game/audio/SFXManager.h"
 #include "game/audio/VibrationManager.h"
@@ -13,7 +14,6 @@
 #include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "game/analytics/MyRemoteConfig.h"
 
 namespace catpack {
 void SettingsPanel::DescribePanel(cp::Fields& fields) {
@@ -40,7 +40,7 @@ void SettingsPanel::LookUpButtons() {
 }
 
 void SettingsPanel::InitialiseHaptics() {
-  if (auto* haptics = GetWorld().TryService<cp::Haptics>()) haptics->Initialise();
+  GetWorld().Service<cp::Haptics>().Initialise();
 }
 
 void SettingsPanel::OnFrame() {
@@ -118,8 +118,7 @@ void SettingsPanel::VibrationButton() {
   if (!vibration) return;
   const bool turnOn = !vibration->vibrationToggle;
   // Turning it on buzzes once as feedback, straight to the motor.
-  if (turnOn)
-    if (auto* haptics = GetWorld().TryService<cp::Haptics>()) haptics->Vibrate(kFeedbackMilliseconds);
+  if (turnOn) GetWorld().Service<cp::Haptics>().Vibrate(kFeedbackMilliseconds);
   vibration->vibrationToggle = turnOn;
   PlayButtonSound();
   ShowIcon(vibrationButton, turnOn ? vibration_icon : muteVibration_icon);

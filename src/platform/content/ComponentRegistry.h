@@ -31,6 +31,7 @@ class ComponentRegistry {
     if constexpr (requires(Fields & f) { T::Describe(f); }) T::Describe(entry.fields);
   }
 
+  const std::deque<Entry>& Entries() const { return entries; }
   const Entry* Find(std::string_view name) const {
     for (auto& entry : entries)
       if (entry.type->name == name) return &entry;

@@ -616,8 +616,8 @@ void ContentLibrary::ApplyOverrides(Object& object) const {
   }
 }
 
-std::optional<json> ContentLibrary::ReadField(Component& component, std::string_view field) {
-  const auto* entry = ComponentRegistry::Instance().Find(component.Type());
+std::optional<json> ContentLibrary::ReadField(Component& component, std::string_view field) const {
+  const auto* entry = registry.Find(component.Type());
   const FieldInfo* info = entry ? entry->fields.Find(field) : nullptr;
   if (!info) return std::nullopt;
   return ReadValue(*info, info->AddressIn(component));

@@ -49,8 +49,9 @@ class ContentLibrary {
   void AddOverride(const std::string& objectName, const std::string& componentType, const std::string& field,
                    const nlohmann::json& value);
 
-  // Reads an editor field of a live component, or a static field declared with Fields::Static, as JSON.
-  static std::optional<nlohmann::json> ReadField(Component& component, std::string_view field);
+  // Reads an editor field of a live component, or a static field declared with Fields::Static, as JSON, as
+  // this library's registry describes them.
+  std::optional<nlohmann::json> ReadField(Component& component, std::string_view field) const;
   std::optional<nlohmann::json> ReadStatic(std::string_view componentType, std::string_view field) const;
 
   const std::filesystem::path& Root() const { return root; }

@@ -132,10 +132,16 @@ void DescribeValue(FieldInfo& info) {
 
 }  // namespace detail
 
+// Takes a copy of one static's value; calling the copy puts that value back.
+using StaticKeeper = std::function<std::function<void()>()>;
+
 // The editor fields of a component type, declared once in its `static void Describe(Fields&)`:
 //   f.Add("minSpeed", &GameSettings::minSpeed);
 //   f.Add("easyLevels", &LevelGenerator::easyLevels).RequireChild("EndPosition");
-//   f.Static("bgSpeed", &GameSettings::bgSpeed);   // readable by name for inspection
+//   f.Static("bgSpeed", &GameSettings::bgSpeed);   // session state, readable by name for inspection
+//   f.SessionState(&MyRemoteConfig::myIC);         // session state that is no field
+// Every static of a component is declared here, with Static or SessionState, so that it is kept and put
+// back with the others (runner/SessionStatics).
 class Fields {
  public:
   template <class C, class V>
@@ -161,7 +167,15 @@ class Fields {
     FieldInfo& info = NewField(std::move(name));
     info.staticAddress = address;
     detail::DescribeValue<V>(info);
+    SessionState(address);
     return info;
+  }
+
+  // A static of any copyable type that lives for the session but is no editor value: content can neither
+  // set nor read it (keys, records, single-instance slots).
+  template <class V>
+  void SessionState(V* address) {
+    statics.push_back([address] { return [address, saved = *address] { *address = saved; }; });
   }
 
   // A method that content may bind to an Action (button handlers).
@@ -172,6 +186,7 @@ class Fields {
 
   const std::vector<FieldInfo>& All() const { return fields; }
   const std::vector<MethodInfo>& Methods() const { return methods; }
+  const std::vector<StaticKeeper>& Statics() const { return statics; }
   const MethodInfo* FindMethod(std::string_view name) const {
     for (auto& method : methods)
       if (method.name == name) return &method;
@@ -191,6 +206,7 @@ class Fields {
   }
   std::vector<FieldInfo> fields;
   std::vector<MethodInfo> methods;
+  std::vector<StaticKeeper> statics;
 };
 
 }  // namespace cp

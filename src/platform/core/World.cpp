@@ -4,8 +4,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/core/MainThread.h"
-
 namespace cp {
 namespace {
 
@@ -232,7 +230,7 @@ void World::Frame(float realSeconds) {
   LoadPendingScene();                                   // 1
   clock.Advance(realSeconds);                           // 2
   for (auto* system : systems) system->OnInput(*this);  // 3
-  MainThread::Instance().Drain();
+  continuations.Drain();
   RunFirstFrames();                                        // 4
   RunPhysics();                                            // 5
   RunFrameCallbacks();                                     // 6

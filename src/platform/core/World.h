@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/Clock.h"
+#include "platform/core/ContinuationQueue.h"
 #include "platform/core/EngineSystem.h"
 #include "platform/core/Object.h"
 #include "platform/core/Random.h"
@@ -79,6 +80,11 @@ class World {
   void Invoke(Object& owner, std::function<void()> call, float gameSeconds);
   int RoutineCount() const;
 
+  // Continuations for the main thread, from any thread: they run in the input step of a later frame.
+  void Post(std::function<void()> continuation) { continuations.Post(std::move(continuation)); }
+  // The queue behind Post, for services that post through their own ContinuationPoster.
+  ContinuationQueue& Continuations() { return continuations; }
+
   // Platform subsystems, called at their places in the frame.
   void AddSystem(EngineSystem& system) { systems.push_back(&system); }
 
@@ -148,6 +154,7 @@ class World {
   std::vector<Object*> destroyQueue;
   std::vector<EngineSystem*> systems;
   std::vector<void*> services;
+  ContinuationQueue continuations;
   SceneBuilder sceneBuilder;
   int sceneIndex = -1;
   int pendingScene = -1;

@@ -1,18 +1,13 @@
 #include "platform/headless/HeadlessPlatform.h"
 
-#include "platform/headless/PlatformWiring.h"
-
 namespace cp {
 
 HeadlessPlatform::HeadlessPlatform(World& world, HeadlessOptions options)
     : world(world),
-      probe(options.probeResult),
+      probe(world.Continuations(), options.probeResult),
       ads(TestAdsConfig::Scripted(options.rewarded, options.interstitial, options.banner, options.adSeconds)),
       attribution(options.attributionStarts),
-      remoteConfig(std::move(options.remote)) {
-  WirePlatform(world, {scriptedInput, input, physics, audio, clips, ui, animation, tweens, settings, haptics,
-                       probe, ads, ads, analytics, attribution, remoteConfig});
-
+      remoteConfig(world.Continuations(), std::move(options.remote)) {
   ads.SetPauseHook([this](bool paused) {
     appPaused = paused;
     this->world.SetAppPaused(paused);
@@ -20,6 +15,10 @@ HeadlessPlatform::HeadlessPlatform(World& world, HeadlessOptions options)
 }
 
 HeadlessPlatform::~HeadlessPlatform() = default;
+
+PlatformParts HeadlessPlatform::Parts() {
+  return PartsOf(*this, scriptedInput);
+}
 
 bool HeadlessPlatform::Step(float realSeconds) {
   realTime += realSeconds;

@@ -15,10 +15,13 @@
 #include "platform/services/RecordingAnalytics.h"
 #include "platform/services/RecordingAttribution.h"
 #include "platform/services/ScriptedRemoteConfig.h"
+#include "platform/services/ServiceConfig.h"
 #include "platform/services/TestAdsMediation.h"
+#include "platform/storage/DeviceIdentifier.h"
 #include "platform/storage/MemoryStoredSettings.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/UiSystem.h"
+#include "platform/wiring/PlatformWiring.h"
 
 namespace cp {
 
@@ -35,12 +38,9 @@ struct HeadlessOptions {
 
 // Every platform service and system of a world without a window: scripted input, recording audio and
 // haptics, stored settings in memory, a scripted probe, scripted ads and remote configuration, recording
-// analytics and attribution, and the real physics, UI, animation and tweens. Construct it after the world and
-// before any scene is built; it must outlive the world's objects (destroy the world's objects first).
-//
-// The services are provided under their interface types: world.Service<Analytics>(), <AdMediation>,
-// <AdQuality>, <Attribution>, <RemoteConfig>, <StoredSettings>, <Haptics>, <ConnectivityProbe>, <Input>,
-// <Audio>, <AudioLibrary>, <PhysicsWorld>, <AnimationSystem>, <Tweens>, <UiSystem>.
+// analytics and attribution, and the real physics, UI, animation and tweens. Construct it after the world;
+// give its Parts() to the world (WirePlatform, or SetUpGame with the game) before any scene is built. It
+// must outlive the world's objects (destroy the world's objects first).
 class HeadlessPlatform {
  public:
   explicit HeadlessPlatform(World& world, HeadlessOptions options = {});
@@ -52,6 +52,7 @@ class HeadlessPlatform {
   // still runs, but no game frame does. Returns whether a game frame ran.
   bool Step(float realSeconds);
   bool AppPaused() const { return appPaused; }
+  PlatformParts Parts();
 
   World& world;
   Input input;
@@ -70,6 +71,8 @@ class HeadlessPlatform {
   RecordingAnalytics analytics;
   RecordingAttribution attribution;
   ScriptedRemoteConfig remoteConfig;
+  ServiceConfig config;  // defaults; a game harness loads the asset folder's config/services.json into it
+  DeviceIdentifier device{"headless-device"};
 
  private:
   bool appPaused = false;

@@ -1,18 +1,14 @@
 #include "platform/net/ConnectivityProbe.h"
 
-#include "platform/core/MainThread.h"
-
 namespace cp {
 
-ConnectivityProbe::ConnectivityProbe() : alive(std::make_shared<std::atomic<bool>>(true)) {}
+ConnectivityProbe::ConnectivityProbe(ContinuationQueue& mainThread) : poster(mainThread) {}
 
-ConnectivityProbe::~ConnectivityProbe() {
-  alive->store(false);
-}
+ConnectivityProbe::~ConnectivityProbe() = default;
 
 void ConnectivityProbe::Deliver(ResultHandler onResult, int result) {
-  MainThread::Instance().Post([alive = alive, onResult = std::move(onResult), result] {
-    if (alive->load() && onResult) onResult(result);
+  poster.Post([onResult = std::move(onResult), result] {
+    if (onResult) onResult(result);
   });
 }
 

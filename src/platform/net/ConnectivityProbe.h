@@ -1,12 +1,13 @@
 #pragma once
-#include <atomic>
 #include <functional>
-#include <memory>
+
+#include "platform/core/ContinuationQueue.h"
 
 namespace cp {
 
-// Asks whether the network is reachable. The answer always comes on the main thread, from a later
-// MainThread::Drain, never from inside Start: 0 when reachable, one of the non-zero codes otherwise.
+// Asks whether the network is reachable. The answer always comes on the main thread, from a later drain of
+// the queue given at construction, never from inside Start: 0 when reachable, one of the non-zero codes
+// otherwise.
 // Answers still on their way when the probe is destroyed are dropped.
 class ConnectivityProbe {
  public:
@@ -19,7 +20,7 @@ class ConnectivityProbe {
   static constexpr int kTimedOut = 4;
   static constexpr int kFailed = 5;  // any other socket error
 
-  ConnectivityProbe();
+  explicit ConnectivityProbe(ContinuationQueue& mainThread);
   virtual ~ConnectivityProbe();
   ConnectivityProbe(const ConnectivityProbe&) = delete;
   ConnectivityProbe& operator=(const ConnectivityProbe&) = delete;
@@ -31,7 +32,7 @@ class ConnectivityProbe {
   void Deliver(ResultHandler onResult, int result);
 
  private:
-  std::shared_ptr<std::atomic<bool>> alive;
+  ContinuationPoster poster;
 };
 
 }  // namespace cp

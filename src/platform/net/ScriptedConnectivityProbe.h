@@ -6,7 +6,8 @@ namespace cp {
 // A probe that answers with a configured result at the next drain: headless runs and tests.
 class ScriptedConnectivityProbe : public ConnectivityProbe {
  public:
-  explicit ScriptedConnectivityProbe(int result = kReachable) : result(result) {}
+  explicit ScriptedConnectivityProbe(ContinuationQueue& mainThread, int result = kReachable)
+      : ConnectivityProbe(mainThread), result(result) {}
 
   void SetResult(int value) { result = value; }
   int StartCount() const { return startCount; }

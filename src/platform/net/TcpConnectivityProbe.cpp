@@ -11,8 +11,8 @@
 
 namespace cp {
 
-TcpConnectivityProbe::TcpConnectivityProbe(Config config)
-    : config(std::move(config)), enabled(ConfigIsUsable()) {
+TcpConnectivityProbe::TcpConnectivityProbe(ContinuationQueue& mainThread, Config config)
+    : ConnectivityProbe(mainThread), config(std::move(config)), enabled(ConfigIsUsable()) {
   if (enabled) wakeFd = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
 }
 

@@ -21,7 +21,7 @@ class TcpConnectivityProbe : public ConnectivityProbe {
     std::chrono::milliseconds timeout{3000};
   };
 
-  explicit TcpConnectivityProbe(Config config);
+  TcpConnectivityProbe(ContinuationQueue& mainThread, Config config);
   ~TcpConnectivityProbe() override;
 
   void Start(ResultHandler onResult) override;

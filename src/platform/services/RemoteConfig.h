@@ -35,7 +35,7 @@ struct ConfigInfo {
   Time fetchTime{};         // when values were last fetched successfully
 };
 
-// The remote configuration service. Every continuation runs later, on the main thread (MainThread::Post);
+// The remote configuration service. Every continuation runs later, on the main thread (World::Post);
 // the work itself runs on the service's own thread.
 class RemoteConfig {
  public:

@@ -1,20 +1,12 @@
 #include "platform/services/RemoteConfigService.h"
 
 #include "platform/core/Log.h"
-#include "platform/core/MainThread.h"
 #include "platform/services/WorkerThread.h"
 
 namespace cp {
-namespace {
-
-void OnMainThread(std::function<void()> continuation) {
-  MainThread::Instance().Post(std::move(continuation));
-}
-
-}  // namespace
-
-RemoteConfigService::RemoteConfigService(RemoteConfigSettings settings)
-    : settings(settings),
+RemoteConfigService::RemoteConfigService(ContinuationQueue& mainThread, RemoteConfigSettings settings)
+    : poster(mainThread),
+      settings(settings),
       source(settings.source, settings.timeout),
       worker(std::make_unique<WorkerThread>()) {}
 
@@ -29,7 +21,7 @@ void RemoteConfigService::CheckDependencies(std::function<void(DependencyStatus)
       status = DependencyStatus::UnavailableMissing;
     else if (!source.Problem().empty())
       status = DependencyStatus::UnavailableInvalid;
-    OnMainThread([continuation, status] { continuation(status); });
+    poster.Post([continuation, status] { continuation(status); });
   });
 }
 
@@ -41,7 +33,7 @@ void RemoteConfigService::Fetch(std::chrono::seconds cacheExpiration,
   }
   worker->Post([this, cacheExpiration, continuation = std::move(continuation)] {
     const TaskOutcome outcome = FetchNow(cacheExpiration);
-    OnMainThread([continuation, outcome] { continuation(outcome); });
+    poster.Post([continuation, outcome] { continuation(outcome); });
   });
 }
 
@@ -55,7 +47,7 @@ void RemoteConfigService::Activate(std::function<void(bool activated)> continuat
         changed = true;
       }
     }
-    OnMainThread([continuation, changed] { continuation(changed); });
+    poster.Post([continuation, changed] { continuation(changed); });
   });
 }
 
@@ -87,7 +79,7 @@ TaskOutcome RemoteConfigService::FetchNow(std::chrono::seconds cacheExpiration) 
   }
   auto result = source.Read();
   if (!result.values) {
-    OnMainThread([error = result.error] { Log::Error("remote config: " + error); });
+    poster.Post([error = result.error] { Log::Error("remote config: " + error); });
     Finish(LastFetchStatus::Failure, FetchFailureReason::Error);
     return TaskOutcome::Failed;
   }

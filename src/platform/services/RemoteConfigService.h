@@ -5,6 +5,7 @@
 #include <mutex>
 #include <optional>
 
+#include "platform/core/ContinuationQueue.h"
 #include "platform/services/RemoteConfig.h"
 #include "platform/services/RemoteSource.h"
 
@@ -20,12 +21,12 @@ struct RemoteConfigSettings {
 };
 
 // Remote configuration served from a local JSON file or an http URL. The dependency check, fetches and
-// activation run in order on one worker thread; their continuations are posted to the main thread.
+// activation run in order on one worker thread; their continuations are posted to the main-thread queue.
 // Fetched values are not in force until activated. Read failures are logged at error level (on the main
 // thread) and end the fetch as failed.
 class RemoteConfigService : public RemoteConfig {
  public:
-  explicit RemoteConfigService(RemoteConfigSettings settings);
+  RemoteConfigService(ContinuationQueue& mainThread, RemoteConfigSettings settings);
   // Finishes the work already asked for (a URL fetch is bounded by the timeout).
   ~RemoteConfigService() override;
 
@@ -44,6 +45,7 @@ class RemoteConfigService : public RemoteConfig {
   std::optional<Steady::time_point> ThrottledUntil(Steady::time_point now);
   void Finish(LastFetchStatus status, FetchFailureReason reason);
 
+  ContinuationPoster poster;
   RemoteConfigSettings settings;
   RemoteSource source;
   std::deque<Steady::time_point> serverFetches;  // worker only: server fetches in the current window

@@ -1,11 +1,9 @@
 #include "platform/services/ScriptedRemoteConfig.h"
 
-#include "platform/core/MainThread.h"
-
 namespace cp {
 
 void ScriptedRemoteConfig::CheckDependencies(std::function<void(DependencyStatus)> continuation) {
-  MainThread::Instance().Post(
+  poster.Post(
       [continuation = std::move(continuation), status = script.dependencyStatus] { continuation(status); });
 }
 
@@ -13,7 +11,7 @@ void ScriptedRemoteConfig::Fetch(std::chrono::seconds, std::function<void(TaskOu
   ++fetchCalls;
   info.lastFetchStatus = LastFetchStatus::Pending;
   const TaskOutcome outcome = script.values ? script.fetchOutcome : TaskOutcome::Failed;
-  MainThread::Instance().Post([this, outcome, continuation = std::move(continuation)] {
+  poster.Post([this, outcome, continuation = std::move(continuation)] {
     info.lastFetchStatus =
         outcome == TaskOutcome::Completed ? LastFetchStatus::Success : LastFetchStatus::Failure;
     info.failureReason =
@@ -29,7 +27,7 @@ void ScriptedRemoteConfig::Fetch(std::chrono::seconds, std::function<void(TaskOu
 void ScriptedRemoteConfig::Activate(std::function<void(bool activated)> continuation) {
   const bool changed = fetched && *fetched != active;
   if (changed) active = *fetched;
-  MainThread::Instance().Post([continuation = std::move(continuation), changed] { continuation(changed); });
+  poster.Post([continuation = std::move(continuation), changed] { continuation(changed); });
 }
 
 std::string ScriptedRemoteConfig::GetValue(const std::string& key) const {

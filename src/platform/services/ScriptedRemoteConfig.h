@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 
+#include "platform/core/ContinuationQueue.h"
 #include "platform/services/RemoteConfig.h"
 #include "platform/services/RemoteSource.h"
 
@@ -15,10 +16,12 @@ struct RemoteScript {
 };
 
 // Remote configuration for headless runs and tests: no threads, results as scripted. Continuations are
-// posted to the main thread, so they run at the next drain, as with the real service.
+// posted to the main-thread queue, so they run at its next drain, as with the real service; those still
+// queued when this is destroyed are dropped.
 class ScriptedRemoteConfig : public RemoteConfig {
  public:
-  explicit ScriptedRemoteConfig(RemoteScript script) : script(std::move(script)) {}
+  ScriptedRemoteConfig(ContinuationQueue& mainThread, RemoteScript script)
+      : poster(mainThread), script(std::move(script)) {}
 
   void CheckDependencies(std::function<void(DependencyStatus)> continuation) override;
   // A completed fetch reports success; a failed one failure with reason error; a cancelled one failure with
@@ -31,6 +34,7 @@ class ScriptedRemoteConfig : public RemoteConfig {
   int FetchCalls() const { return fetchCalls; }
 
  private:
+  ContinuationPoster poster;
   RemoteScript script;
   ConfigInfo info;
   std::optional<RemoteValues> fetched;

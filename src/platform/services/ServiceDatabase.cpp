@@ -3,7 +3,6 @@
 #include <chrono>
 
 #include "platform/core/Log.h"
-#include "platform/core/MainThread.h"
 #include "platform/services/ServiceError.h"
 #include "platform/services/SqliteConnection.h"
 #include "platform/services/SqliteStatement.h"
@@ -89,7 +88,8 @@ class ServiceDatabase::Writer {
   SqliteStatement begin, commit, event, param, property, userId, attribution;
 };
 
-ServiceDatabase::ServiceDatabase(const std::filesystem::path& dataDirectory) : file(FileIn(dataDirectory)) {
+ServiceDatabase::ServiceDatabase(ContinuationQueue& mainThread, const std::filesystem::path& dataDirectory)
+    : poster(mainThread), file(FileIn(dataDirectory)) {
   std::error_code error;
   std::filesystem::create_directories(dataDirectory, error);
   if (error)
@@ -163,8 +163,7 @@ void ServiceDatabase::WriteRound() {
                    std::make_move_iterator(batch.end()));
     if (failing) return;
     failing = true;
-    MainThread::Instance().Post(
-        [message = file.string() + ": cannot write analytics: " + e.what()] { Log::Error(message); });
+    poster.Post([message = file.string() + ": cannot write analytics: " + e.what()] { Log::Error(message); });
   }
 }
 

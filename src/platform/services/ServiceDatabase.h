@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/ContinuationQueue.h"
 #include "platform/services/Analytics.h"
 
 namespace cp {
@@ -14,11 +15,12 @@ class WorkerThread;
 
 // The local store of analytics records and attribution events: one SQLite file in the data directory.
 // Appends return at once; a worker thread writes them in batches, one transaction each. Flush and the
-// destructor wait until everything appended so far is written.
+// destructor wait until everything appended so far is written. A failed write is logged on the main thread
+// (through the queue given at construction).
 class ServiceDatabase {
  public:
   // Creates the data directory if needed and opens (or creates) the database; throws ServiceError.
-  explicit ServiceDatabase(const std::filesystem::path& dataDirectory);
+  ServiceDatabase(ContinuationQueue& mainThread, const std::filesystem::path& dataDirectory);
   ~ServiceDatabase();
   ServiceDatabase(const ServiceDatabase&) = delete;
   ServiceDatabase& operator=(const ServiceDatabase&) = delete;
@@ -42,6 +44,7 @@ class ServiceDatabase {
   void Push(Pending pending);
   void WriteRound();
 
+  ContinuationPoster poster;
   std::filesystem::path file;
   std::unique_ptr<Writer> writer;
   std::mutex mutex;

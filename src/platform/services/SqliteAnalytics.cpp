@@ -6,8 +6,8 @@ namespace cp {
 
 SqliteAnalytics::SqliteAnalytics(std::shared_ptr<ServiceDatabase> database) : database(std::move(database)) {}
 
-SqliteAnalytics::SqliteAnalytics(const std::filesystem::path& dataDirectory)
-    : database(std::make_shared<ServiceDatabase>(dataDirectory)) {}
+SqliteAnalytics::SqliteAnalytics(ContinuationQueue& mainThread, const std::filesystem::path& dataDirectory)
+    : database(std::make_shared<ServiceDatabase>(mainThread, dataDirectory)) {}
 
 void SqliteAnalytics::Flush() {
   database->Flush();

@@ -6,6 +6,7 @@
 
 namespace cp {
 
+class ContinuationQueue;
 class ServiceDatabase;
 
 // Analytics appended to the local service database (see ServiceDatabase for threading and flushing).
@@ -13,7 +14,7 @@ class SqliteAnalytics : public Analytics {
  public:
   explicit SqliteAnalytics(std::shared_ptr<ServiceDatabase> database);
   // Opens the database in `dataDirectory`; throws ServiceError.
-  explicit SqliteAnalytics(const std::filesystem::path& dataDirectory);
+  SqliteAnalytics(ContinuationQueue& mainThread, const std::filesystem::path& dataDirectory);
 
   // Waits until every record so far is written.
   void Flush();

@@ -2,8 +2,8 @@
 
 #include "game/ServicesFixture.h"
 #include "game/ads/AdLoadRequests.h"
-#include "game/ads/DeviceIdentifier.h"
 #include "platform/services/ServiceConfig.h"
+#include "platform/storage/DeviceIdentifier.h"
 
 namespace catpack::testing {
 namespace {
@@ -28,7 +28,7 @@ class SetupTest : public ServicesTest {
   }
 
   cp::ServiceConfig config;
-  DeviceIdentifier device{"device-42"};
+  cp::DeviceIdentifier device{"device-42"};
 };
 
 TEST_F(SetupTest, StartsTheServicesOnceInOrderWithTheConfiguredKeys) {

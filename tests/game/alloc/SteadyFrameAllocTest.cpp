@@ -6,7 +6,7 @@
 #include <new>
 
 #include "game/FreshStatics.h"
-#include "game/course/LevelGenerator.h"
+#include "game/GameScenes.h"
 #include "game/player/PlayerManager.h"
 #include "platform/core/Template.h"
 #include "runner/GameHarness.h"
@@ -23,16 +23,8 @@ class FlatRun {
   FlatRun() : game(Options()) {
     testing::ResetProcessStatics();
     game.platform.settings.Seed("IgnoreTutorialLevel", 1);
-    game.world.SetSceneBuilder(
-        [scenes = game.content.Scenes({"home", "run"}), this](cp::World& world, int i) {
-          auto roots = scenes(world, i);
-          for (cp::Object* root : roots)
-            if (auto* generator = root->GetInChildren<LevelGenerator>())
-              generator->templateLevelTesting = &flat;
-          return roots;
-        });
-    game.world.Adopt(game.content.BuildScene(game.world, "home"));
-    game.world.LoadScene(1);
+    game.world.SetSceneBuilder(GameScenes(game.content, &flat));
+    game.RequestRunFromHome();
     game.Frames(2);
   }
 

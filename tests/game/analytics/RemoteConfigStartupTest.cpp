@@ -189,7 +189,7 @@ class FetchStatusTest : public ServicesTest, public ::testing::WithParamInterfac
     remote.values = {{"InterstitialConfig", "{}"}, {"AttributionConfig", "[]"}};
     world.Provide<cp::RemoteConfig>(remote);
   }
-  FakeRemoteConfig remote;
+  FakeRemoteConfig remote{world};
 };
 
 TEST_P(FetchStatusTest, LogsTheOutcomeThenTheLastFetchStatus) {
@@ -246,7 +246,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The read step runs on the frame after the fetch, while the activation it does not wait for may still be
 // running: until the values are in force there is nothing to read, which is no fault of the values.
 TEST_F(ServicesTest, ValuesNotYetInForceAreReadQuietlyOnceTheActivationHasRun) {
-  FakeRemoteConfig remote;
+  FakeRemoteConfig remote{world};
   remote.values = {{"InterstitialConfig", R"({"is_first_show_game": 5})"}, {"AttributionConfig", "[]"}};
   remote.info.lastFetchStatus = cp::LastFetchStatus::Success;
   remote.activationDelayFrames = 2;

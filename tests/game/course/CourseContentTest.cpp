@@ -15,7 +15,7 @@
 #include "game/course/LoadExcel.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/core/Resources.h"
-#include "platform/headless/PlatformComponents.h"
+#include "platform/wiring/PlatformComponents.h"
 
 namespace catpack {
 namespace {

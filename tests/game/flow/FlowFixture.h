@@ -12,7 +12,6 @@
 #include "game/analytics/MyRemoteConfig.h"
 #include "game/player/PlayerManager.h"
 #include "game/session/GameSettings.h"
-#include "platform/core/MainThread.h"
 #include "platform/core/Object.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -31,14 +30,11 @@ class FlowFixture : public ::testing::Test {
   void SetUp() override { ResetProcessStatics(); }
   void TearDown() override { ShutDown(); }
 
-  // Ends the game. Every error line it logged is a fault of the scenes or the code. Continuations that the
-  // scripted services posted still point into this game, so they run while it exists.
+  // Ends the game. Every error line it logged is a fault of the scenes or the code.
   void ShutDown() {
     if (!game) return;
     for (const auto& [level, line] : game->log)
       if (level == cp::LogLevel::Error) ADD_FAILURE() << "logged: " << line;
-    for (int round = 0; round < 8 && cp::MainThread::Instance().Drain() > 0; ++round) {
-    }
     game.reset();
   }
 

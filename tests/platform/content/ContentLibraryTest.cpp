@@ -111,8 +111,8 @@ TEST_F(ContentTest, BuildsObjectsWithEveryKindOfField) {
   ASSERT_NE(placed, nullptr);
   EXPECT_EQ(placed->Position(), Vec3(5, 0, 0));
   EXPECT_NE(placed->Child("EndPosition"), nullptr);
-  EXPECT_EQ(ContentLibrary::ReadField(*sample, "parts"), nlohmann::json(2)) << "lists report their length";
-  EXPECT_EQ(ContentLibrary::ReadField(*sample, "mood"), nlohmann::json("angry"));
+  EXPECT_EQ(library.ReadField(*sample, "parts"), nlohmann::json(2)) << "lists report their length";
+  EXPECT_EQ(library.ReadField(*sample, "mood"), nlohmann::json("angry"));
 }
 
 TEST_F(ContentTest, ReferencesReachIntoTemplateInstances) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/core/World.h"
@@ -238,6 +240,32 @@ TEST_F(WorldTest, PhysicsStepsFollowGameTime) {
   world.clock.timeScale = 0;
   Frames(10);
   EXPECT_EQ(stepper.steps, 60);
+}
+
+TEST_F(WorldTest, PostedContinuationsRunInTheInputStepOfTheNextFrame) {
+  struct InputStep : EngineSystem {
+    std::vector<std::string>* journal;
+    void OnInput(World&) override { journal->push_back("input"); }
+  } input;
+  input.journal = &journal;
+  world.AddSystem(input);
+  world.Adopt(Recorded("A"));
+  std::thread worker([&] { world.Post([&] { journal.push_back("continuation"); }); });
+  worker.join();
+  EXPECT_EQ(journal, (std::vector<std::string>{"A:create"})) << "nothing runs before a frame";
+  Frames(1);
+  EXPECT_EQ(journal, (std::vector<std::string>{"A:create", "input", "continuation", "A:first", "A:frame"}));
+}
+
+TEST_F(WorldTest, ContinuationsOfAGonePosterAreDropped) {
+  int ran = 0;
+  auto kept = std::make_unique<ContinuationPoster>(world.Continuations());
+  auto gone = std::make_unique<ContinuationPoster>(world.Continuations());
+  kept->Post([&] { ran += 1; });
+  gone->Post([&] { ran += 10; });
+  gone.reset();
+  Frames(1);
+  EXPECT_EQ(ran, 1);
 }
 
 TEST(TransformTest, WorldPositionThroughScaledRotatedParent) {

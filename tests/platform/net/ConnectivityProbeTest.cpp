@@ -10,8 +10,8 @@
 #include <thread>
 #include <vector>
 
+#include "platform/core/ContinuationQueue.h"
 #include "platform/core/Log.h"
-#include "platform/core/MainThread.h"
 #include "platform/net/ScriptedConnectivityProbe.h"
 #include "platform/net/TcpConnectivityProbe.h"
 
@@ -74,8 +74,6 @@ class SilentListener {
 
 class ConnectivityProbeTest : public ::testing::Test {
  protected:
-  void SetUp() override { MainThread::Instance().Drain(); }
-
   // Starts one probe and drains the main-thread queue, as frames would, until the result comes.
   std::optional<int> Probe(ConnectivityProbe& probe) {
     std::optional<int> result;
@@ -84,7 +82,7 @@ class ConnectivityProbeTest : public ::testing::Test {
       result = code;
     });
     for (int frame = 0; frame < 1000 && !result; ++frame) {
-      MainThread::Instance().Drain();
+      queue.Drain();
       if (!result) std::this_thread::sleep_for(10ms);
     }
     return result;
@@ -94,30 +92,32 @@ class ConnectivityProbeTest : public ::testing::Test {
     return {"127.0.0.1", port, timeout};
   }
 
+  ContinuationQueue queue;  // the main thread's, drained as frames would
+
   std::thread::id mainThread = std::this_thread::get_id();
 };
 
 TEST_F(ConnectivityProbeTest, ListeningPortIsReachable) {
   LoopbackSocket listener(8);
-  TcpConnectivityProbe probe(Loopback(listener.port));
+  TcpConnectivityProbe probe(queue, Loopback(listener.port));
   EXPECT_EQ(Probe(probe), ConnectivityProbe::kReachable);
 }
 
 TEST_F(ConnectivityProbeTest, ClosedPortIsRefused) {
   LoopbackSocket bound(std::nullopt);  // bound but not listening: the port is closed
-  TcpConnectivityProbe probe(Loopback(bound.port));
+  TcpConnectivityProbe probe(queue, Loopback(bound.port));
   EXPECT_EQ(Probe(probe), ConnectivityProbe::kRefused);
 }
 
 TEST_F(ConnectivityProbeTest, SilentHostTimesOut) {
   SilentListener silent;
-  TcpConnectivityProbe probe(Loopback(silent.Port(), 200ms));
+  TcpConnectivityProbe probe(queue, Loopback(silent.Port(), 200ms));
   EXPECT_EQ(Probe(probe), ConnectivityProbe::kTimedOut);
 }
 
 TEST_F(ConnectivityProbeTest, ResultWaitsForTheMainThreadDrain) {
   LoopbackSocket listener(8);
-  TcpConnectivityProbe probe(Loopback(listener.port));
+  TcpConnectivityProbe probe(queue, Loopback(listener.port));
   bool called = false;
   probe.Start([&](int) { called = true; });
   std::this_thread::sleep_for(200ms);  // ample for a loopback connect to finish on the worker
@@ -128,11 +128,11 @@ TEST_F(ConnectivityProbeTest, ResultWaitsForTheMainThreadDrain) {
 
 TEST_F(ConnectivityProbeTest, OverlappingProbesEachAnswer) {
   LoopbackSocket listener(8);
-  TcpConnectivityProbe probe(Loopback(listener.port));
+  TcpConnectivityProbe probe(queue, Loopback(listener.port));
   std::vector<int> results;
   for (int i = 0; i < 3; ++i) probe.Start([&](int code) { results.push_back(code); });
   for (int frame = 0; frame < 1000 && results.size() < 3; ++frame) {
-    MainThread::Instance().Drain();
+    queue.Drain();
     std::this_thread::sleep_for(10ms);
   }
   EXPECT_EQ(results, (std::vector<int>{0, 0, 0}));
@@ -143,13 +143,13 @@ TEST_F(ConnectivityProbeTest, DestroyingTheProbeCutsShortAndDropsTheAnswer) {
   bool called = false;
   auto before = std::chrono::steady_clock::now();
   {
-    TcpConnectivityProbe probe(Loopback(silent.Port(), 120s));
+    TcpConnectivityProbe probe(queue, Loopback(silent.Port(), 120s));
     probe.Start([&](int) { called = true; });
     std::this_thread::sleep_for(50ms);
   }
   // Far below the probe's timeout: the destructor woke the worker rather than waiting it out.
   EXPECT_LT(std::chrono::steady_clock::now() - before, 60s);
-  MainThread::Instance().Drain();
+  queue.Drain();
   EXPECT_FALSE(called);
 }
 
@@ -158,14 +158,14 @@ TEST_F(ConnectivityProbeTest, UnconfiguredOrBadConfigAnswersDisabledInALaterDrai
   int sink = Log::AddSink([&](LogLevel, std::string_view text) { errors.emplace_back(text); });
   for (const auto& config :
        {TcpConnectivityProbe::Config{}, Loopback(0), Loopback(70000), Loopback(80, 0ms)}) {
-    TcpConnectivityProbe probe(config);
+    TcpConnectivityProbe probe(queue, config);
     bool called = false;
     probe.Start([&](int code) {
       called = true;
       EXPECT_EQ(code, ConnectivityProbe::kDisabled);
     });
     EXPECT_FALSE(called) << "never answered from inside Start";
-    EXPECT_EQ(MainThread::Instance().Drain(), 1);
+    EXPECT_EQ(queue.Drain(), 1);
     EXPECT_TRUE(called);
   }
   Log::RemoveSink(sink);
@@ -173,13 +173,13 @@ TEST_F(ConnectivityProbeTest, UnconfiguredOrBadConfigAnswersDisabledInALaterDrai
 }
 
 TEST_F(ConnectivityProbeTest, ScriptedProbeAnswersAtTheNextDrain) {
-  ScriptedConnectivityProbe probe(ConnectivityProbe::kRefused);
+  ScriptedConnectivityProbe probe(queue, ConnectivityProbe::kRefused);
   std::vector<int> results;
   probe.Start([&](int code) { results.push_back(code); });
   probe.SetResult(ConnectivityProbe::kReachable);
   probe.Start([&](int code) { results.push_back(code); });
   EXPECT_TRUE(results.empty());
-  MainThread::Instance().Drain();
+  queue.Drain();
   EXPECT_EQ(results, (std::vector<int>{ConnectivityProbe::kRefused, ConnectivityProbe::kReachable}));
   EXPECT_EQ(probe.StartCount(), 2);
 }

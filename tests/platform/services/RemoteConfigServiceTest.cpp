@@ -10,8 +10,8 @@
 #include <optional>
 #include <thread>
 
+#include "platform/core/ContinuationQueue.h"
 #include "platform/core/Log.h"
-#include "platform/core/MainThread.h"
 #include "platform/services/RemoteConfigService.h"
 
 namespace cp {
@@ -19,11 +19,14 @@ namespace {
 
 using namespace std::chrono_literals;
 
+// The main thread's queue, as the world would hold it.
+ContinuationQueue mainThread;
+
 // Drains the main-thread queue until `done` holds; gives up after a few seconds.
 template <typename Done>
 bool DrainUntil(Done done) {
   for (int i = 0; i < 1000 && !done(); ++i) {
-    MainThread::Instance().Drain();
+    mainThread.Drain();
     std::this_thread::sleep_for(5ms);
   }
   return done();
@@ -117,7 +120,7 @@ bool ActivateAndWait(RemoteConfig& config) {
 
 TEST(RemoteConfigService, FetchedValuesComeIntoForceOnlyWhenActivatedAndContinueOnTheMainThread) {
   LocalServer server;
-  RemoteConfigService config(Settings(server.Url("/config")));
+  RemoteConfigService config(mainThread, Settings(server.Url("/config")));
   const auto result = FetchAndWait(config);
   ASSERT_EQ(result.outcome, TaskOutcome::Completed);
   EXPECT_EQ(result.thread, std::this_thread::get_id());
@@ -140,7 +143,7 @@ TEST(RemoteConfigService, ServerErrorsAndTimeoutsFailTheFetchAndAreLogged) {
   for (const Case& c : {Case{"/broken", "HTTP status 500"}, Case{"/slow", "request failed"}}) {
     SCOPED_TRACE(c.path);
     LogCapture log;
-    RemoteConfigService config(Settings(server.Url(c.path), 300ms));
+    RemoteConfigService config(mainThread, Settings(server.Url(c.path), 300ms));
     EXPECT_EQ(FetchAndWait(config).outcome, TaskOutcome::Failed);
     const auto info = config.Info();
     EXPECT_EQ(info.lastFetchStatus, LastFetchStatus::Failure);
@@ -154,7 +157,7 @@ TEST(RemoteConfigService, ServerErrorsAndTimeoutsFailTheFetchAndAreLogged) {
 
 TEST(RemoteConfigService, CachedCopyIsServedWithinItsExpirationAndFetchesAreThrottled) {
   LocalServer server;
-  RemoteConfigService config(Settings(server.Url("/config"), 2000ms, 2, 600s));
+  RemoteConfigService config(mainThread, Settings(server.Url("/config"), 2000ms, 2, 600s));
   ASSERT_EQ(FetchAndWait(config).outcome, TaskOutcome::Completed);
   EXPECT_EQ(FetchAndWait(config, 3600s).outcome, TaskOutcome::Completed);
   EXPECT_EQ(server.hits, 1);  // served from the copy
@@ -170,7 +173,7 @@ TEST(RemoteConfigService, CachedCopyIsServedWithinItsExpirationAndFetchesAreThro
 }
 
 TEST(RemoteConfigService, ShippedDefaultFileHoldsBothKeysInTheirShapes) {
-  RemoteConfigService config(Settings(CATPACK_SOURCE_DIR "/assets/config/remote_config.json"));
+  RemoteConfigService config(mainThread, Settings(CATPACK_SOURCE_DIR "/assets/config/remote_config.json"));
   ASSERT_EQ(FetchAndWait(config).outcome, TaskOutcome::Completed);
   ActivateAndWait(config);
   const auto pacing = nlohmann::json::parse(config.GetValue("InterstitialConfig"));
@@ -198,7 +201,7 @@ TEST(RemoteConfigService, BadFilesFailTheFetchWithTheFileNamed) {
   for (const auto& file : {notJson, notObject, (dir / "missing.json").string()}) {
     SCOPED_TRACE(file);
     LogCapture log;
-    RemoteConfigService config(Settings(file));
+    RemoteConfigService config(mainThread, Settings(file));
     EXPECT_EQ(FetchAndWait(config).outcome, TaskOutcome::Failed);
     DrainUntil([&] { return !log.errors.empty(); });
     ASSERT_EQ(log.errors.size(), 1u);
@@ -216,7 +219,7 @@ TEST(RemoteConfigService, DependencyCheckReportsWhetherTheSourceIsUsable) {
         Case{"http://127.0.0.1:9/config", DependencyStatus::Available},
         Case{"config/remote_config.json", DependencyStatus::Available}}) {
     SCOPED_TRACE(c.source);
-    RemoteConfigService config(Settings(c.source));
+    RemoteConfigService config(mainThread, Settings(c.source));
     std::optional<DependencyStatus> status;
     config.CheckDependencies([&](DependencyStatus s) { status = s; });
     ASSERT_TRUE(DrainUntil([&] { return status.has_value(); }));

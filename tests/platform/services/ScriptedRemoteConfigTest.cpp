@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/core/MainThread.h"
+#include "platform/core/ContinuationQueue.h"
 #include "platform/services/ScriptedRemoteConfig.h"
 
 namespace cp {
@@ -28,17 +28,18 @@ TEST(ScriptedRemoteConfig, FetchOutcomesSetTheLastFetchInformation) {
     RemoteScript script;
     if (c.hasValues) script.values = RemoteValues{{"InterstitialConfig", "{}"}};
     script.fetchOutcome = c.scripted;
-    ScriptedRemoteConfig config(script);
+    ContinuationQueue queue;
+    ScriptedRemoteConfig config(queue, script);
     std::optional<TaskOutcome> outcome;
     config.Fetch(std::chrono::seconds(0), [&](TaskOutcome o) { outcome = o; });
     EXPECT_FALSE(outcome.has_value());  // only when the main thread drains
     EXPECT_EQ(config.Info().lastFetchStatus, LastFetchStatus::Pending);
-    MainThread::Instance().Drain();
+    queue.Drain();
     ASSERT_EQ(outcome, c.outcome);
     EXPECT_EQ(config.Info().lastFetchStatus, c.status);
     EXPECT_EQ(config.Info().failureReason, c.reason);
     config.Activate([](bool) {});
-    MainThread::Instance().Drain();
+    queue.Drain();
     EXPECT_EQ(config.GetValue("InterstitialConfig"), c.value);
   }
 }

@@ -56,18 +56,19 @@ class ServiceDatabaseTest : public testing::Test {
   }
 
   std::filesystem::path dir;
+  ContinuationQueue mainThread;  // where a failed write is reported
 };
 
 TEST_F(ServiceDatabaseTest, EventsKeepTheirParameterOrderAcrossCloseAndReopen) {
   const std::string hostile = "x'); DROP TABLE events; --";
   {
-    SqliteAnalytics analytics(dir);
+    SqliteAnalytics analytics(mainThread, dir);
     analytics.LogEvent("home_screen");
     analytics.LogEvent("fs_request", "count", "1");
     analytics.LogEvent("rv_show_failed", {{"placement", "end_screen"}, {"count", "2"}, {"log", hostile}});
   }  // closing writes everything
   {
-    SqliteAnalytics analytics(dir);  // reopening appends to what is there
+    SqliteAnalytics analytics(mainThread, dir);  // reopening appends to what is there
     analytics.LogEvent("fs_request", "count", "2");
   }
   EXPECT_EQ(StoredEvents(), (std::vector<std::string>{
@@ -79,7 +80,7 @@ TEST_F(ServiceDatabaseTest, EventsKeepTheirParameterOrderAcrossCloseAndReopen) {
 }
 
 TEST_F(ServiceDatabaseTest, FlushWritesEverythingLoggedSoFarWhileStillOpen) {
-  SqliteAnalytics analytics(dir);
+  SqliteAnalytics analytics(mainThread, dir);
   for (int i = 0; i < 500; ++i) analytics.LogEvent("game_start", "count", std::to_string(i + 1));
   analytics.Flush();
   const auto events = StoredEvents();
@@ -89,7 +90,7 @@ TEST_F(ServiceDatabaseTest, FlushWritesEverythingLoggedSoFarWhileStillOpen) {
 
 TEST_F(ServiceDatabaseTest, ListingCountsEventsByNameAndShowsUserAndAttribution) {
   {
-    auto database = std::make_shared<ServiceDatabase>(dir);
+    auto database = std::make_shared<ServiceDatabase>(mainThread, dir);
     SqliteAnalytics analytics(database);
     SqliteAttribution attribution(database);
     attribution.TrackEvent({"dropped"});  // not started yet
@@ -133,7 +134,7 @@ TEST_F(ServiceDatabaseTest, ListingOfAMissingOrForeignFileNamesTheFile) {
 }
 
 TEST_F(ServiceDatabaseTest, AttributionWithoutAnAppTokenDoesNotStart) {
-  auto database = std::make_shared<ServiceDatabase>(dir);
+  auto database = std::make_shared<ServiceDatabase>(mainThread, dir);
   SqliteAttribution attribution(database);
   EXPECT_FALSE(attribution.Start(AttributionSettings{}));
   EXPECT_FALSE(attribution.IsStarted());

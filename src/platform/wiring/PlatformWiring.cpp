@@ -1,4 +1,4 @@
-#include "platform/headless/PlatformWiring.h"
+#include "platform/wiring/PlatformWiring.h"
 
 #include "platform/anim/AnimationSystem.h"
 #include "platform/audio/Audio.h"
@@ -13,6 +13,8 @@
 #include "platform/services/Analytics.h"
 #include "platform/services/Attribution.h"
 #include "platform/services/RemoteConfig.h"
+#include "platform/services/ServiceConfig.h"
+#include "platform/storage/DeviceIdentifier.h"
 #include "platform/storage/StoredSettings.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/UiSystem.h"
@@ -40,6 +42,8 @@ void WirePlatform(World& world, const PlatformParts& parts) {
   world.Provide(parts.analytics);
   world.Provide(parts.attribution);
   world.Provide(parts.remoteConfig);
+  world.Provide(parts.config);
+  world.Provide(parts.device);
 }
 
 }  // namespace cp

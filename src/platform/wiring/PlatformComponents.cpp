@@ -1,4 +1,4 @@
-#include "platform/headless/PlatformComponents.h"
+#include "platform/wiring/PlatformComponents.h"
 
 #include "platform/anim/AnimComponents.h"
 #include "platform/audio/AudioComponents.h"

@@ -11,13 +11,11 @@
 namespace cp {
 namespace {
 
+// Empty when there is no usable data folder: the game then plays with its settings in memory and
+// analytics off (Ensure says so in the log).
 std::filesystem::path UsableDataDir(const std::filesystem::path& overridePath) {
   std::filesystem::path dir = DataDirectory::Locate(overridePath);
-  if (dir.empty())
-    throw std::runtime_error("no data directory: set XDG_DATA_HOME or HOME, or pass --data-dir DIR");
-  if (!DataDirectory::Ensure(dir))
-    throw std::runtime_error("cannot create the data directory " + dir.string());
-  return dir;
+  return DataDirectory::Ensure(dir) ? dir : std::filesystem::path();
 }
 
 RemoteConfigSettings RemoteSettings(const ServiceConfig& config, const std::filesystem::path& assetRoot) {

@@ -8,6 +8,7 @@
 #include "platform/audio/AudioLibrary.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/core/FileText.h"
+#include "platform/json/JsonText.h"
 #include "platform/wiring/PlatformComponents.h"
 #include "platform/wiring/PlatformWiring.h"
 
@@ -19,7 +20,8 @@ void LoadClips(cp::AudioLibrary& clips, const std::filesystem::path& assetRoot) 
   const std::string file = (assetRoot / "audio/clips.json").string();
   const auto text = cp::ReadFileText(file);
   if (!text) return;
-  const auto document = nlohmann::json::parse(*text, nullptr, false);
+  std::string error;
+  const auto document = cp::JsonText::Parse(*text, error).value_or(nullptr);
   if (!document.is_object() || !document.contains("clips") || !document["clips"].is_array())
     throw cp::ContentError(file + ": expected {\"clips\": [...]}");
   for (const auto& clip : document["clips"]) {

@@ -1,9 +1,12 @@
 #include "runner/ContentNames.h"
 
 #include <algorithm>
-#include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <vector>
+
+#include "platform/core/FileText.h"
+#include "platform/json/JsonText.h"
 
 namespace catpack {
 namespace {
@@ -53,10 +56,12 @@ void ContentNames::ScanFolder(const std::filesystem::path& folder) {
     if (entry.path().extension() == ".json") files.push_back(entry.path());
   std::sort(files.begin(), files.end());
   for (auto& file : files) {
-    std::ifstream in(file);
     // A file that does not parse is reported by the content loader when it is used.
-    const json document = json::parse(in, nullptr, false);
-    if (document.is_discarded() || !document.is_object()) continue;
+    const std::optional<std::string> text = cp::ReadFileText(file);
+    std::string error;
+    const std::optional<json> parsed = text ? cp::JsonText::Parse(*text, error) : std::nullopt;
+    if (!parsed || !parsed->is_object()) continue;
+    const json& document = *parsed;
     if (auto root = document.find("root"); root != document.end()) {
       CollectNames(*root, objects, componentTypes);
       if (HasChild(*root, "EndPosition")) levelParts.insert(file.stem().string());

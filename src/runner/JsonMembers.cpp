@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/core/Log.h"
+
 namespace catpack {
 
 JsonMembers::JsonMembers(const nlohmann::json& object, std::string source, std::string path)
@@ -11,7 +13,8 @@ JsonMembers::JsonMembers(const nlohmann::json& object, std::string source, std::
 }
 
 void JsonMembers::Fail(const std::string& source, const std::string& path, std::string_view problem) {
-  throw ScenarioError(source + ": " + path + ": " + std::string(problem));
+  // A member's name is the scenario's own text: only its start goes into the message.
+  throw ScenarioError(source + ": " + cp::Log::Excerpt(path, 120) + ": " + std::string(problem));
 }
 
 void JsonMembers::Fail(std::string_view name, std::string_view problem) const {

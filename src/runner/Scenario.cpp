@@ -1,9 +1,10 @@
 #include "runner/Scenario.h"
 
+#include <cfloat>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
+#include "platform/core/FileText.h"
+#include "platform/json/JsonText.h"
 #include "runner/JsonMembers.h"
 
 namespace catpack {
@@ -21,8 +22,10 @@ void ParsePrefs(const JsonMembers& top, Scenario& scenario) {
   for (auto& [key, value] : top.Get("prefs").items()) {
     if (value.is_number_integer())
       scenario.prefs[key] = int(prefs.Int(key, 0, INT32_MIN, INT32_MAX));
-    else if (value.is_number_float())
+    else if (value.is_number_float() && std::abs(value.get<double>()) <= FLT_MAX)
       scenario.prefs[key] = float(value.get<double>());
+    else if (value.is_number_float())
+      prefs.Fail(key, "must be a number within the float range");
     else
       prefs.Fail(key, "must be an integer or a number");
   }
@@ -193,21 +196,16 @@ Scenario Scenario::Parse(const json& document, const std::string& sourceName) {
 }
 
 Scenario Scenario::ParseText(std::string_view text, const std::string& sourceName) {
-  json document;
-  try {
-    document = json::parse(text);
-  } catch (const json::parse_error& error) {
-    throw ScenarioError(sourceName + ": not valid JSON: " + error.what());
-  }
-  return Parse(document, sourceName);
+  std::string error;
+  const std::optional<json> document = cp::JsonText::Parse(text, error);
+  if (!document) throw ScenarioError(sourceName + ": " + error);
+  return Parse(*document, sourceName);
 }
 
 Scenario Scenario::Load(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw ScenarioError(file.string() + ": cannot be read");
-  std::ostringstream text;
-  text << in.rdbuf();
-  return ParseText(text.str(), file.string());
+  const std::optional<std::string> text = cp::ReadFileText(file);
+  if (!text) throw ScenarioError(file.string() + ": cannot be read");
+  return ParseText(*text, file.string());
 }
 
 long Scenario::TotalFrames() const {

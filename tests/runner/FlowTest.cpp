@@ -30,9 +30,9 @@ json Event(const char* name) {
   return {{"kind", "analytics"}, {"name", name}};
 }
 
-json GameEnd(const char* param, const char* value) {
-  return {
-      {"kind", "analytics"}, {"name", "game_end"}, {"params", json::array({json::array({param, value})})}};
+// An analytics report with one parameter pair.
+json Reported(const char* name, const char* param, const char* value) {
+  return {{"kind", "analytics"}, {"name", name}, {"params", json::array({json::array({param, value})})}};
 }
 
 json Click(const char* name) {
@@ -62,7 +62,7 @@ TEST(Flow, StartHomeRunDeathReviveGameOverPlayAgain) {
                         {{"kind", "ad"}, {"callback", "RewardedVideoAdRewardedEvent"}},
                         Event("rv_finish"),
                         Event("gameover_screen"),
-                        GameEnd("revive", "true"),
+                        Reported("game_end", "revive", "true"),
                         Click("PlayAgainButton"),
                         {{"kind", "scene"}, {"index", 1}}});
   // The stored setting skipped the tutorial, and the best score was stored at game over.
@@ -74,6 +74,16 @@ TEST(Flow, StartHomeRunDeathReviveGameOverPlayAgain) {
   EXPECT_EQ(lines.back()["prefs"]["IgnoreTutorialLevel"], 1);
 }
 
+// "A revive was used in this run": the next run has used none, so its start is reported and counted.
+TEST(Flow, TheRunAfterARevivedRunReportsItsStart) {
+  const auto lines = Trace(SessionScenario(true, 24));
+  ExpectInOrder(lines, {Reported("game_end", "revive", "true"),
+                        Reported("game_start", "location", "game_over"),
+                        Click("PlayAgainButton"),
+                        {{"kind", "scene"}, {"index", 1}},
+                        Reported("game_start", "count", "2")});
+}
+
 TEST(Flow, WithoutRewardedVideoTheRevivePanelLeadsToGameOver) {
   const auto lines = Trace(SessionScenario(false, 18));
   ExpectInOrder(lines, {Click("PlayButton"),
@@ -81,7 +91,7 @@ TEST(Flow, WithoutRewardedVideoTheRevivePanelLeadsToGameOver) {
                         Event("rv_not_ready"),
                         Event("revive_screen"),
                         Event("gameover_screen"),
-                        GameEnd("revive", "false"),
+                        Reported("game_end", "revive", "false"),
                         Click("PlayAgainButton"),
                         {{"kind", "scene"}, {"index", 1}}});
   EXPECT_EQ(Find(lines, {{"kind", "ad"}, {"call", "show_rewarded"}}), lines.size());

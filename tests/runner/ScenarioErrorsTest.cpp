@@ -2,6 +2,7 @@
 
 #include "TraceRun.h"
 #include "runner/Scenario.h"
+#include "runner/ScenarioError.h"
 
 namespace catpack::test {
 namespace {
@@ -72,6 +73,31 @@ TEST(ScenarioErrors, EachBadScenarioNamesItsMember) {
     SCOPED_TRACE(bad.scenario);
     const std::string problem = ScenarioProblem(json::parse(bad.scenario));
     EXPECT_NE(problem.find(std::string("scenario.json: ") + bad.message), std::string::npos) << problem;
+  }
+}
+
+// Texts no reader could hold (a number past a double, a float past a float, nesting past any sense) are
+// refused with the member named, as the other bad scenarios are, never by ending the process.
+TEST(ScenarioErrors, NumbersThatDoNotFitAndDeepNestingAreRefusedNamingTheMember) {
+  const struct {
+    std::string text;
+    const char* message;
+  } cases[] = {
+      {R"({"until": 1e999})", "s.json: member \"until\": the number 1e999 is out of range"},
+      {R"({"until": 1, "prefs": {"HighestScore": -1e999}})",
+       "s.json: member \"prefs.HighestScore\": the number"},
+      {R"({"until": 1, "prefs": {"HighestScore": 1e300}})",
+       "s.json: prefs.HighestScore: must be a number within the float range"},
+      {R"({"until": 1, "watch": )" + std::string(100000, '['),
+       "s.json: nesting deeper than 64 levels at member \"watch"},
+  };
+  for (const auto& c : cases) {
+    try {
+      Scenario::ParseText(c.text, "s.json");
+      ADD_FAILURE() << "accepted: " << c.text.substr(0, 80);
+    } catch (const ScenarioError& error) {
+      EXPECT_EQ(std::string(error.what()).rfind(c.message, 0), 0u) << error.what();
+    }
   }
 }
 

@@ -85,8 +85,9 @@ bool AttributionRules::Compares(const EventConfig& rule, float value) {
 void AttributionRules::ReportUnreadable(const std::vector<EventConfig>& rules) {
   for (const EventConfig& rule : rules) {
     if (!IsComparisonRule(rule) || ParseWholeNumber(rule.paramValue)) continue;
-    cp::Log::Error("Attribution rule \"" + rule.eventName + "\" on \"" + rule.paramName +
-                   "\" skipped: paramValue \"" + rule.paramValue + "\" is not a 32-bit whole number");
+    cp::Log::Error("Attribution rule \"" + cp::Log::Excerpt(rule.eventName, 40) + "\" on \"" +
+                   cp::Log::Excerpt(rule.paramName, 40) + "\" skipped: paramValue \"" +
+                   cp::Log::Excerpt(rule.paramValue, 40) + "\" is not a 32-bit whole number");
   }
 }
 

@@ -160,12 +160,19 @@ bool MyRemoteConfig::ReadRemoteValues() {
   const std::string rulesText = remote.GetValue(kAttributionKey);
   cp::JsonResult<std::vector<EventConfig>> rules = JsonHelper::GetArray<EventConfig>(rulesText);
   if (!rules) return ReportRejected(kAttributionKey, rulesText, rules.error);
+  // Both values are in: what each read stepped over is named once.
+  ReportSteppedOver(kInterstitialKey, pacing.problems);
+  ReportSteppedOver(kAttributionKey, rules.problems);
   AttributionRules::ReportUnreadable(*rules.value);
   eventConfigs = std::move(*rules.value);
   lastRejection.clear();
   isGotAttributionEvent = true;
   isHomeScreen = true;
   return true;
+}
+
+void MyRemoteConfig::ReportSteppedOver(const std::string& key, const std::vector<std::string>& problems) {
+  for (const std::string& problem : problems) cp::Log::Error("Remote value \"" + key + "\": " + problem);
 }
 
 bool MyRemoteConfig::ReportRejected(const std::string& key, const std::string& text,

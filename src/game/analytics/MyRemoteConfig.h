@@ -99,6 +99,7 @@ class MyRemoteConfig : public cp::Component {
   bool ReadRemoteValues();
   // Logs why `key` could not be read (each reason once in a row); always false.
   bool ReportRejected(const std::string& key, const std::string& text, const std::string& reason);
+  static void ReportSteppedOver(const std::string& key, const std::vector<std::string>& problems);
 
   std::string lastRejection;  // so a value rejected frame after frame is logged once
 };

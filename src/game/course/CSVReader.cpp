@@ -62,7 +62,12 @@ std::optional<std::vector<CsvRow>> CSVReader::Read(std::string_view file) {
     cp::Log::Error("CSVReader: resource \"" + std::string(file) + "\" is not text");
     return std::nullopt;
   }
-  return Parse(*text, file);
+  // A table saved by a spreadsheet as "UTF-8 with BOM" starts with the byte-order mark: it marks the
+  // encoding and is no part of the first header cell.
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  std::string_view content = *text;
+  if (content.starts_with(kByteOrderMark)) content.remove_prefix(kByteOrderMark.size());
+  return Parse(content, file);
 }
 
 std::optional<std::vector<CsvRow>> CSVReader::Parse(std::string_view text, std::string_view file) {

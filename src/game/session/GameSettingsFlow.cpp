@@ -146,6 +146,8 @@ void GameSettings::PlayAgainBtn() {
   SetGlobalAudioPause(GetWorld(), false);
   bgSpeed = kRunBackgroundSpeed;
   numberOfSession += 1;
+  // "A revive was used in this run": a new run has used none yet, so its game_start is reported.
+  isUsingReviveInGameBefore = false;
   MyRemoteConfig::game_start_gameover();
   MyRemoteConfig::isHomeScreen = true;
   PlayMusic();

@@ -38,6 +38,8 @@ void HomeScene::PlayButton() {
   GetWorld().clock.timeScale = 1;
   SetGlobalAudioPause(GetWorld(), false);
   GameSettings::numberOfSession += 1;
+  // "A revive was used in this run": a new run has used none yet, so its game_start is reported.
+  GameSettings::isUsingReviveInGameBefore = false;
   MyRemoteConfig::game_start_home();
 }
 

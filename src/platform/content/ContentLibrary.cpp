@@ -4,6 +4,7 @@
 
 #include "platform/content/ContentSpec.h"
 #include "platform/core/FileText.h"
+#include "platform/json/JsonText.h"
 
 namespace cp {
 
@@ -104,7 +105,7 @@ std::string CheckPlain(const FieldInfo& field, const json& value) {
     default:
       break;
   }
-  return ok ? "" : std::string("expected ") + KindName(field.kind) + ", got " + value.dump();
+  return ok ? "" : std::string("expected ") + KindName(field.kind) + ", got " + JsonText::Brief(value);
 }
 
 void WritePlain(const FieldInfo& field, void* address, const json& value) {
@@ -311,7 +312,7 @@ class SpecParser {
         ResolveAction(value, out, where);
         return;
       case FieldKind::List:
-        if (!value.is_array()) Fail(where, std::string("expected a list, got ") + value.dump());
+        if (!value.is_array()) Fail(where, std::string("expected a list, got ") + JsonText::Brief(value));
         if (value.size() < info.minCount)
           Fail(where, "needs at least " + std::to_string(info.minCount) + " entries, has " +
                           std::to_string(value.size()));
@@ -370,7 +371,8 @@ class SpecParser {
   }
 
   TargetSpec ResolveTarget(const FieldInfo& info, const json& value, const std::string& where) {
-    if (!value.is_string()) Fail(where, std::string("expected an object path, got ") + value.dump());
+    if (!value.is_string())
+      Fail(where, std::string("expected an object path, got ") + JsonText::Brief(value));
     TargetSpec target;
     const ObjectSpec* found = FindPath(value.get<std::string>(), target);
     if (!found) Fail(where, "no object at \"" + value.get<std::string>() + "\"");
@@ -382,7 +384,8 @@ class SpecParser {
   }
 
   const Template* ResolveTemplate(const FieldInfo& info, const json& value, const std::string& where) {
-    if (!value.is_string()) Fail(where, std::string("expected a template name, got ") + value.dump());
+    if (!value.is_string())
+      Fail(where, std::string("expected a template name, got ") + JsonText::Brief(value));
     const Template& source = library.GetTemplate(value.get<std::string>());
     if (!info.requiredChild.empty()) {
       const ObjectSpec& root = static_cast<const ContentLibrary::LoadedTemplate&>(source).Root();
@@ -402,7 +405,7 @@ class SpecParser {
     if (!value.is_object() || !value.contains("object") || !value.contains("component") ||
         !value.contains("method") || !value["object"].is_string() || !value["component"].is_string() ||
         !value["method"].is_string())
-      Fail(where, "expected {\"object\", \"component\", \"method\"}, got " + value.dump());
+      Fail(where, "expected {\"object\", \"component\", \"method\"}, got " + JsonText::Brief(value));
     TargetSpec target;
     const ObjectSpec* found = FindPath(value["object"].get<std::string>(), target);
     if (!found) Fail(where, "no object at \"" + value["object"].get<std::string>() + "\"");
@@ -517,9 +520,10 @@ std::unique_ptr<FileSpec> ContentLibrary::Parse(const json& document, const std:
 }
 
 static json ParseJson(std::string_view text, const std::string& fileName) {
-  json document = json::parse(text, nullptr, false);
-  if (document.is_discarded()) throw ContentError(fileName + ": not valid JSON");
-  return document;
+  std::string error;
+  std::optional<json> document = JsonText::Parse(text, error);
+  if (!document) throw ContentError(fileName + ": " + error);
+  return std::move(*document);
 }
 
 const Template& ContentLibrary::GetTemplate(std::string_view name) {

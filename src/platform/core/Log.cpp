@@ -28,6 +28,13 @@ void Log::Write(LogLevel level, std::string_view text) {
   for (auto& entry : sinks) entry.sink(level, text);
 }
 
+std::string Log::Excerpt(std::string_view text, std::size_t limit) {
+  if (text.size() <= limit) return std::string(text);
+  std::size_t cut = limit;
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+  return std::string(text.substr(0, cut)) + "...";
+}
+
 int Log::AddSink(Sink sink) {
   static int nextId = 1;
   Sinks().push_back({nextId, std::move(sink)});

@@ -17,6 +17,10 @@ class Log {
   static void Error(std::string_view text) { Write(LogLevel::Error, text); }
   static void Write(LogLevel level, std::string_view text);
 
+  // The start of `text` for a log line: at most `limit` bytes, cut at a character boundary, with "..."
+  // when cut. Outside input goes into log lines only this way.
+  static std::string Excerpt(std::string_view text, std::size_t limit = 80);
+
   // Returns an id for RemoveSink. With no sink registered, lines go to stderr.
   static int AddSink(Sink sink);
   static void RemoveSink(int id);

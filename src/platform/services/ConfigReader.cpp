@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "platform/json/JsonText.h"
 #include "platform/services/ServiceError.h"
 
 namespace cp {
@@ -18,10 +19,11 @@ ConfigReader::ConfigReader(const nlohmann::json& object, std::string source, std
     : object(object), source(std::move(source)), path(std::move(path)) {}
 
 nlohmann::json ConfigReader::ParseObject(std::string_view text, const std::string& source) {
-  auto parsed = nlohmann::json::parse(text, nullptr, false);
-  if (parsed.is_discarded()) throw ServiceError(source + ": not valid JSON");
-  if (!parsed.is_object()) throw ServiceError(source + ": must hold a JSON object");
-  return parsed;
+  std::string error;
+  auto parsed = JsonText::Parse(text, error);
+  if (!parsed) throw ServiceError(source + ": " + error);
+  if (!parsed->is_object()) throw ServiceError(source + ": must hold a JSON object");
+  return std::move(*parsed);
 }
 
 const nlohmann::json* ConfigReader::Find(std::string_view member) const {

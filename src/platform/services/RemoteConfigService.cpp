@@ -4,6 +4,7 @@
 #include "platform/services/WorkerThread.h"
 
 namespace cp {
+
 RemoteConfigService::RemoteConfigService(ContinuationQueue& mainThread, RemoteConfigSettings settings)
     : poster(mainThread),
       settings(settings),
@@ -11,6 +12,9 @@ RemoteConfigService::RemoteConfigService(ContinuationQueue& mainThread, RemoteCo
       worker(std::make_unique<WorkerThread>()) {}
 
 RemoteConfigService::~RemoteConfigService() {
+  // A quit does not wait for a slow server: the fetch in flight ends now (its continuation is dropped with
+  // the poster).
+  source.Cancel();
   worker.reset();
 }
 
@@ -79,7 +83,7 @@ TaskOutcome RemoteConfigService::FetchNow(std::chrono::seconds cacheExpiration) 
   }
   auto result = source.Read();
   if (!result.values) {
-    poster.Post([error = result.error] { Log::Error("remote config: " + error); });
+    poster.Post([error = result.error] { Log::Error("remote config: " + Log::Excerpt(error, 300)); });
     Finish(LastFetchStatus::Failure, FetchFailureReason::Error);
     return TaskOutcome::Failed;
   }

@@ -15,7 +15,7 @@ class WorkerThread;
 
 struct RemoteConfigSettings {
   std::string source;                       // a JSON file path, or an http:// or https:// URL
-  std::chrono::milliseconds timeout{5000};  // connect, read and write timeout of a URL fetch
+  std::chrono::milliseconds timeout{5000};  // the deadline of a whole URL fetch
   int fetchesPerWindow = 5;                 // server fetches allowed in one throttle window
   std::chrono::seconds throttleWindow{60};
 };
@@ -27,7 +27,7 @@ struct RemoteConfigSettings {
 class RemoteConfigService : public RemoteConfig {
  public:
   RemoteConfigService(ContinuationQueue& mainThread, RemoteConfigSettings settings);
-  // Finishes the work already asked for (a URL fetch is bounded by the timeout).
+  // Cancels a fetch in flight; what else was asked for runs, and its continuations are dropped.
   ~RemoteConfigService() override;
 
   // Available when a usable source is set; UnavailableMissing without one, UnavailableInvalid for a bad URL.

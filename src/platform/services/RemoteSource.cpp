@@ -2,9 +2,12 @@
 
 #include <httplib.h>
 
+#include <atomic>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "platform/core/FileText.h"
+#include "platform/json/JsonText.h"
 
 namespace cp {
 namespace {
@@ -42,28 +45,42 @@ std::string RemoteSource::Problem() const {
   return {};
 }
 
-RemoteSource::Result RemoteSource::Read() const {
+RemoteSource::Result RemoteSource::Read() {
   if (const auto problem = Problem(); !problem.empty()) return {std::nullopt, problem};
   return IsUrl() ? ReadUrl() : ReadFile();
 }
 
 RemoteSource::Result RemoteSource::Parse(std::string_view text, const std::string& sourceName) {
-  const auto json = nlohmann::json::parse(text, nullptr, false);
-  if (json.is_discarded()) return Failure(sourceName, "not valid JSON");
-  if (!json.is_object()) return Failure(sourceName, "must hold a JSON object of keys and values");
+  std::string error;
+  const auto json = JsonText::Parse(text, error);
+  if (!json) return Failure(sourceName, error);
+  if (!json->is_object()) return Failure(sourceName, "must hold a JSON object of keys and values");
   RemoteValues values;
-  for (const auto& [key, value] : json.items())
+  for (const auto& [key, value] : json->items())
     values[key] = value.is_string() ? value.get<std::string>() : value.dump();
   return {std::move(values), {}};
 }
 
 RemoteSource::Result RemoteSource::ReadFile() const {
-  const auto text = ReadFileText(location);
+  const auto text = ReadFileText(location, kMaxBytes);
   if (!text) return Failure(location, "cannot read the file");
   return Parse(*text, location);
 }
 
-RemoteSource::Result RemoteSource::ReadUrl() const {
+void RemoteSource::Cancel() {
+  {
+    std::lock_guard lock(mutex);
+    cancelled = true;
+  }
+  changed.notify_all();
+}
+
+bool RemoteSource::IsCancelled() {
+  std::lock_guard lock(mutex);
+  return cancelled;
+}
+
+RemoteSource::Result RemoteSource::ReadUrl() {
   const auto parts = *SplitUrl(location);
   httplib::Client client(parts.schemeHostPort);
   if (!client.is_valid()) return Failure(location, "not a usable URL");
@@ -72,10 +89,48 @@ RemoteSource::Result RemoteSource::ReadUrl() const {
   client.set_connection_timeout(seconds, micros);
   client.set_read_timeout(seconds, micros);
   client.set_write_timeout(seconds, micros);
-  const auto response = client.Get(parts.path);
+
+  if (IsCancelled()) return Failure(location, "request cancelled");
+  // 1. A watchdog ends the request at the deadline or on Cancel, also in the middle of a read: the read
+  //    timeout alone counts per read, and a server that sends a byte now and then would hold it for ever.
+  bool done = false;
+  std::atomic<bool> stopped = false;
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  std::thread watchdog([&] {
+    std::unique_lock lock(mutex);
+    changed.wait_until(lock, deadline, [&] { return done || cancelled; });
+    if (done) return;
+    stopped = true;
+    // stop() shuts the socket down under the reader; repeated, in case the request had not opened it yet.
+    while (!done) {
+      client.stop();
+      changed.wait_for(lock, std::chrono::milliseconds(20), [&] { return done; });
+    }
+  });
+  // 2. The answer, as long as it stays within kMaxBytes.
+  std::string body;
+  bool tooLarge = false;
+  const auto response = client.Get(parts.path, [&](const char* data, size_t size) {
+    if (stopped) return false;
+    tooLarge = body.size() + size > kMaxBytes;
+    if (!tooLarge) body.append(data, size);
+    return !tooLarge;
+  });
+  // 3. The watchdog goes; what ended the request is said.
+  {
+    std::lock_guard lock(mutex);
+    done = true;
+  }
+  changed.notify_all();
+  watchdog.join();
+  if (stopped && IsCancelled()) return Failure(location, "request cancelled");
+  if (stopped)
+    return Failure(location,
+                   "request failed: no complete answer within " + std::to_string(timeout.count()) + " ms");
+  if (tooLarge) return Failure(location, "the answer is larger than " + std::to_string(kMaxBytes) + " bytes");
   if (!response) return Failure(location, "request failed: " + httplib::to_string(response.error()));
   if (response->status != 200) return Failure(location, "HTTP status " + std::to_string(response->status));
-  return Parse(response->body, location);
+  return Parse(body, location);
 }
 
 }  // namespace cp

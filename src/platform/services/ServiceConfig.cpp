@@ -60,7 +60,9 @@ ServiceConfig ServiceConfig::Parse(std::string_view jsonText, const std::string&
   ReadAttribution(reader.Object("attribution"), config);
   const auto remote = reader.Object("remoteConfig");
   config.remoteSource = remote.Text("source", "");
-  config.remoteTimeout = std::chrono::milliseconds(int64_t(remote.Range("timeoutMs", 5000, 1, 600000)));
+  // A fetch's whole deadline: long enough for a slow network, short enough that a start never hangs on it.
+  config.remoteTimeout =
+      std::chrono::milliseconds(int64_t(std::clamp(remote.Number("timeoutMs", 5000), 100.0, 30000.0)));
   config.testAds = TestAdsConfig::Read(reader.Object("testAds"));
   return config;
 }

@@ -13,7 +13,7 @@ class ServiceDatabase;
 class SqliteAnalytics : public Analytics {
  public:
   explicit SqliteAnalytics(std::shared_ptr<ServiceDatabase> database);
-  // Opens the database in `dataDirectory`; throws ServiceError.
+  // Opens the database in `dataDirectory` (see ServiceDatabase: never fails).
   SqliteAnalytics(ContinuationQueue& mainThread, const std::filesystem::path& dataDirectory);
 
   // Waits until every record so far is written.

@@ -20,6 +20,10 @@ class SqliteConnection {
   // Runs fixed SQL text (schema, transactions); never text that holds outside values.
   void Execute(std::string_view sql);
   int64_t LastInsertId() const;
+  // How long a statement waits for another connection's lock before failing as busy (2 s from the start).
+  void SetBusyTimeout(int milliseconds);
+  // True between BEGIN and its COMMIT or ROLLBACK (SQLite also rolls back by itself on some failures).
+  bool InTransaction() const;
   sqlite3* Handle() const { return db; }
   const std::filesystem::path& File() const { return file; }
 

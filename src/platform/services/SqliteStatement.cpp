@@ -8,7 +8,7 @@ namespace cp {
 namespace {
 
 void Check(sqlite3* db, int result, std::string_view what) {
-  if (result != SQLITE_OK) throw ServiceError(std::string(what) + ": " + sqlite3_errmsg(db));
+  if (result != SQLITE_OK) throw ServiceError(std::string(what) + ": " + sqlite3_errmsg(db), result);
 }
 
 }  // namespace
@@ -40,7 +40,7 @@ bool SqliteStatement::Step() {
   const int result = sqlite3_step(statement);
   if (result == SQLITE_ROW) return true;
   if (result == SQLITE_DONE) return false;
-  throw ServiceError(std::string("step: ") + sqlite3_errmsg(db));
+  throw ServiceError(std::string("step: ") + sqlite3_errmsg(db), result);
 }
 
 void SqliteStatement::Run() {

@@ -67,6 +67,16 @@ std::filesystem::path AtomicFile::TempPath(const std::filesystem::path& file) {
   return temp;
 }
 
+std::filesystem::path AtomicFile::FreeAsidePath(const std::filesystem::path& file) {
+  for (int n = 1; n < 10000; ++n) {
+    auto aside = file;
+    aside += ".corrupt-" + std::to_string(n);
+    std::error_code ec;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(aside, ec))) return aside;
+  }
+  return {};
+}
+
 bool AtomicFile::Write(const std::filesystem::path& file, std::string_view contents, std::string& error,
                        const std::function<void()>& beforeReplace) {
   auto temp = TempPath(file);

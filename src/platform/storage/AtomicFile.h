@@ -13,6 +13,10 @@ class AtomicFile {
   // The temporary file a write goes through; a leftover one is an interrupted write and may be removed.
   static std::filesystem::path TempPath(const std::filesystem::path& file);
 
+  // Where a file that cannot be used is kept: <file>.corrupt-<n> with the first n not taken; empty when all
+  // are.
+  static std::filesystem::path FreeAsidePath(const std::filesystem::path& file);
+
   // Returns false and describes the failure in `error` (naming the file). `beforeReplace`, when set, runs
   // after the temporary file is synced and before it replaces `file` (fault injection in tests).
   static bool Write(const std::filesystem::path& file, std::string_view contents, std::string& error,

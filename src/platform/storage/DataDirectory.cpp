@@ -30,15 +30,16 @@ std::filesystem::path DataDirectory::Locate(const std::filesystem::path& overrid
 }
 
 bool DataDirectory::Ensure(const std::filesystem::path& dir) {
+  constexpr const char* kWithout = "; settings are kept in memory and analytics are off for this session";
   if (dir.empty()) {
-    Log::Error("no data directory: give --data-dir, or set XDG_DATA_HOME or HOME");
+    Log::Error(std::string("no data directory: give --data-dir, or set XDG_DATA_HOME or HOME") + kWithout);
     return false;
   }
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);
-  if (ec || !std::filesystem::is_directory(dir)) {
+  if (ec || !std::filesystem::is_directory(dir, ec)) {
     Log::Error("cannot create data directory " + dir.string() + ": " +
-               (ec ? ec.message() : std::string("a file of that name is in the way")));
+               (ec ? ec.message() : std::string("a file of that name is in the way")) + kWithout);
     return false;
   }
   return true;

@@ -20,7 +20,8 @@ class DataDirectory {
     return Locate(overridePath, Environment::FromProcess());
   }
 
-  // Creates the directory and its parents when missing. Logs the reason and returns false on failure.
+  // Creates the directory and its parents when missing. Logs the reason (and that the session goes on
+  // without stored data) and returns false on failure.
   static bool Ensure(const std::filesystem::path& dir);
 };
 

@@ -1,8 +1,8 @@
 #include "platform/storage/DeviceId.h"
 
-#include <fstream>
 #include <random>
 
+#include "platform/core/FileText.h"
 #include "platform/core/Log.h"
 #include "platform/storage/AtomicFile.h"
 
@@ -11,13 +11,9 @@ namespace {
 
 constexpr size_t kLength = 32;
 
-// Reads a little more than an id, so an overlong file is seen as corrupt without reading it all.
+// An overlong file, or anything but a regular file, reads as corrupt without being read through.
 std::string ReadStart(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::string text(kLength + 2, '\0');
-  in.read(text.data(), std::streamsize(text.size()));
-  text.resize(size_t(in.gcount()));
-  return text;
+  return ReadFileText(path, kLength + 1).value_or("");
 }
 
 }  // namespace
@@ -42,6 +38,7 @@ std::string DeviceId::MakeRandom() {
 }
 
 std::string DeviceId::LoadOrCreate(const std::filesystem::path& dataDir) {
+  if (dataDir.empty()) return MakeRandom();  // no data folder: an id for this session
   auto path = dataDir / kFileName;
   std::error_code ec;
   if (std::filesystem::exists(std::filesystem::symlink_status(path, ec))) {

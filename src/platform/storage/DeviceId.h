@@ -11,7 +11,8 @@ class DeviceId {
   static constexpr const char* kFileName = "device_id";
 
   // The id kept in <dataDir>/device_id; a missing one is made and kept, a corrupt one replaced (and logged).
-  // When it cannot be kept the new id is still returned, for this session.
+  // When it cannot be kept (or `dataDir` is empty: no data folder) the new id is still returned, for this
+  // session.
   static std::string LoadOrCreate(const std::filesystem::path& dataDir);
 
   static std::string MakeRandom();

@@ -8,6 +8,7 @@
 
 #include "platform/core/FileText.h"
 #include "platform/core/Log.h"
+#include "platform/json/JsonText.h"
 #include "platform/storage/AtomicFile.h"
 
 namespace cp {
@@ -29,20 +30,43 @@ std::optional<StoredValue> ToStoredValue(const json& value) {
   return std::nullopt;
 }
 
-std::filesystem::path FreeAsidePath(const std::filesystem::path& file) {
-  for (int n = 1; n < 10000; ++n) {
-    auto aside = file;
-    aside += ".corrupt-" + std::to_string(n);
-    std::error_code ec;
-    if (!std::filesystem::exists(std::filesystem::symlink_status(aside, ec))) return aside;
+// The file's contents for these entries. A float that is not finite has no JSON form and is left out.
+std::string Serialise(const StoredSettings::Entries& entries) {
+  json root = json::object();
+  for (const auto& [key, value] : entries) {
+    if (const int* number = std::get_if<int>(&value)) {
+      root[key] = *number;
+    } else if (float number = std::get<float>(value); std::isfinite(number)) {
+      root[key] = double(number);  // a double holds the float exactly, so it reads back unchanged
+    }
   }
-  return {};
+  return root.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
 }
 
 }  // namespace
 
-FileStoredSettings::FileStoredSettings(std::filesystem::path file) : file(std::move(file)) {
+FileStoredSettings::FileStoredSettings(std::filesystem::path file, std::unique_ptr<FileWriter> writer)
+    : file(std::move(file)), writer(std::move(writer)) {
+  if (this->file.empty()) {
+    this->writer.reset();
+    return;
+  }
+  if (!this->writer) this->writer = std::make_unique<BackgroundFileWriter>(this->file);
   Load();
+}
+
+FileStoredSettings::~FileStoredSettings() {
+  Flush();
+}
+
+void FileStoredSettings::Flush() {
+  if (!writer) return;
+  writer->Flush();
+  ReportFailure();
+}
+
+void FileStoredSettings::SetBeforeReplaceHook(std::function<void()> hook) {
+  if (writer) writer->SetBeforeReplaceHook(std::move(hook));
 }
 
 void FileStoredSettings::Load() {
@@ -55,66 +79,83 @@ void FileStoredSettings::Load() {
   std::optional<std::string> text;
   if (!std::filesystem::is_directory(file, ec)) text = ReadFileText(file);
   if (!text) return SetAside("cannot be read", false);
-  std::string problem = ReadEntries(*text);
-  if (!problem.empty()) SetAside(problem, !All().empty());
+  Contents contents = Read(*text);
+  for (const std::string& bad : contents.badValues) Log::Error(file.string() + ": " + bad);
+  MutableEntries() = std::move(contents.entries);
+  changes->written = All();
+  if (!contents.problem.empty()) SetAside(contents.problem, !All().empty());
 }
 
-std::string FileStoredSettings::ReadEntries(const std::string& text) {
-  json root;
-  try {
-    root = json::parse(text);
-  } catch (const json::parse_error& error) {
-    return "is not valid JSON (byte " + std::to_string(error.byte) + ")";
+FileStoredSettings::Contents FileStoredSettings::Read(std::string_view text) {
+  Contents contents;
+  std::string error;
+  const std::optional<json> parsed = JsonText::Parse(text, error);
+  if (!parsed) {
+    contents.problem = "cannot be read: " + error;
+    return contents;
   }
-  if (!root.is_object()) return "does not hold a JSON object";
-
-  std::string problem;
-  for (const auto& [key, value] : root.items()) {
+  if (!parsed->is_object()) {
+    contents.problem = "does not hold a JSON object";
+    return contents;
+  }
+  for (const auto& [key, value] : parsed->items()) {
     if (auto stored = ToStoredValue(value)) {
-      MutableEntries().insert_or_assign(key, *stored);
+      contents.entries.insert_or_assign(key, *stored);
     } else {
-      Log::Error(file.string() + ": " + key + ": not an int or a float in range (" + value.dump() + ")");
-      problem = "has bad values";
+      contents.badValues.push_back(Log::Excerpt(key, 40) + ": not an int or a float in range (" +
+                                   JsonText::Brief(value) + ")");
+      contents.problem = "has bad values";
     }
   }
-  return problem;
+  return contents;
 }
 
 void FileStoredSettings::SetAside(const std::string& problem, bool keptValues) {
-  auto aside = FreeAsidePath(file);
+  auto aside = AtomicFile::FreeAsidePath(file);
   std::error_code ec;
   if (!aside.empty()) std::filesystem::rename(file, aside, ec);
   if (aside.empty() || ec) {
-    writable = false;
+    writer.reset();
     Log::Error("stored settings file " + file.string() + " " + problem +
                " and cannot be moved aside; changes will not be saved");
     return;
   }
   Log::Error("stored settings file " + file.string() + " " + problem + "; kept it as " + aside.string() +
              (keptValues ? " and went on with its valid values" : " and went on with defaults"));
-  if (keptValues) Save();
+  if (keptValues) WriteChanges();
 }
 
-void FileStoredSettings::Save() {
-  if (!writable) return;
-  std::string error;
-  if (!AtomicFile::Write(file, Serialise(), error, beforeReplace)) {
-    Log::Error("stored settings: " + error + "; the change holds for this session only");
+void FileStoredSettings::Save(const std::string& key, StoredValue value) {
+  if (!writer) return;
+  ReportFailure();
+  if (const float* number = std::get_if<float>(&value); number && !std::isfinite(*number))
+    Log::Error("stored settings: " + Log::Excerpt(key, 40) + " is not a finite number and is not saved");
+  {
+    std::lock_guard lock(changes->mutex);
+    changes->waiting.emplace_back(key, value);
   }
+  WriteChanges();
 }
 
-std::string FileStoredSettings::Serialise() const {
-  json root = json::object();
-  for (const auto& [key, value] : All()) {
-    if (const int* number = std::get_if<int>(&value)) {
-      root[key] = *number;
-    } else if (float number = std::get<float>(value); std::isfinite(number)) {
-      root[key] = double(number);  // a double holds the float exactly, so it reads back unchanged
-    } else {
-      Log::Error("stored settings: " + key + " is not a finite number and is not saved");
-    }
+void FileStoredSettings::WriteChanges() {
+  writer->Put([changes = changes] { return changes->TakeAndSerialise(); });
+}
+
+std::string FileStoredSettings::Changes::TakeAndSerialise() {
+  std::vector<std::pair<std::string, StoredValue>> taken;
+  {
+    std::lock_guard lock(mutex);
+    taken.swap(waiting);
   }
-  return root.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
+  for (auto& [key, value] : taken) written.insert_or_assign(std::move(key), value);
+  return Serialise(written);
+}
+
+void FileStoredSettings::ReportFailure() {
+  const std::optional<std::string> failure = writer->TakeFailure();
+  if (!failure || *failure == lastFailure) return;
+  Log::Error("stored settings: " + *failure + "; changes hold for this session only until a write succeeds");
+  lastFailure = *failure;
 }
 
 }  // namespace cp

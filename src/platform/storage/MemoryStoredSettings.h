@@ -13,7 +13,7 @@ class MemoryStoredSettings : public StoredSettings {
   void Seed(std::string_view key, StoredValue value);
 
  protected:
-  void Save() override {}
+  void Save(const std::string&, StoredValue) override {}
 };
 
 }  // namespace cp

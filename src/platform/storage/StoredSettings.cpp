@@ -1,5 +1,7 @@
 #include "platform/storage/StoredSettings.h"
 
+#include <cmath>
+
 namespace cp {
 
 int StoredSettings::GetInt(std::string_view key) const {
@@ -12,8 +14,12 @@ int StoredSettings::GetInt(std::string_view key) const {
 float StoredSettings::GetFloat(std::string_view key) const {
   auto it = entries.find(key);
   if (it == entries.end()) return 0.0f;
-  const float* value = std::get_if<float>(&it->second);
-  return value ? *value : 0.0f;
+  if (const float* value = std::get_if<float>(&it->second)) return *value;
+  // A whole number where a float is read (an older or hand-edited file): that number, rounded up where a
+  // float cannot hold it, so a best score read this way is never lowered.
+  const int whole = std::get<int>(it->second);
+  const float number = float(whole);
+  return double(number) < double(whole) ? std::nextafter(number, INFINITY) : number;
 }
 
 void StoredSettings::Set(std::string_view key, StoredValue value) {
@@ -23,7 +29,7 @@ void StoredSettings::Set(std::string_view key, StoredValue value) {
   } else {
     it->second = value;
   }
-  Save();
+  Save(it->first, value);
   if (writeObserver) writeObserver(it->first, value);
 }
 

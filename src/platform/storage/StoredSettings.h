@@ -10,8 +10,8 @@ namespace cp {
 // One stored value: an int key and a float key are different things, as in the engine's key-value store.
 using StoredValue = std::variant<int, float>;
 
-// The key-value store of ints and floats that survives restarts. Reading an absent key, or a key of the
-// other type, gives 0. Main thread only.
+// The key-value store of ints and floats that survives restarts. Reading an absent key, or a float key as an
+// int, gives 0; an int key read as a float gives its number (never less). Main thread only.
 class StoredSettings {
  public:
   using Entries = std::map<std::string, StoredValue, std::less<>>;
@@ -32,8 +32,9 @@ class StoredSettings {
   void SetWriteObserver(WriteObserver observer) { writeObserver = std::move(observer); }
 
  protected:
-  // Makes the current entries durable; runs after each write, before the observer hears of it.
-  virtual void Save() = 0;
+  // Makes the write of `key` (now in the entries) durable; runs after each write, before the observer hears
+  // of it.
+  virtual void Save(const std::string& key, StoredValue value) = 0;
   Entries& MutableEntries() { return entries; }
 
  private:

@@ -262,7 +262,8 @@ TEST_F(ServicesTest, ValuesNotYetInForceAreReadQuietlyOnceTheActivationHasRun) {
 
 class RejectedValueTest : public ServicesTest {
  protected:
-  RejectedValueTest() : ServicesTest(WithRemote(R"({"is_first_show_game": 4})", R"([{"eventName": 5}])")) {}
+  RejectedValueTest()
+      : ServicesTest(WithRemote(R"({"is_first_show_game": 4})", R"([{"eventName": 1e999}])")) {}
 };
 
 TEST_F(RejectedValueTest, IsTriedAgainEveryFrameWithThePacingRecordAlreadyReplaced) {
@@ -281,6 +282,40 @@ TEST_F(RejectedValueTest, IsTriedAgainEveryFrameWithThePacingRecordAlreadyReplac
   ASSERT_EQ(errors.size(), 1u) << "the same rejection is logged once";
   EXPECT_NE(errors[0].find("AttributionConfig"), std::string::npos) << errors[0];
   EXPECT_NE(errors[0].find("eventName"), std::string::npos) << errors[0];
+}
+
+// Values that are JSON but hold a member of an unexpected type: that member (or that rule) is stepped over
+// and named once, the rest is read and the gate opens.
+class OddMemberTest : public ServicesTest {
+ protected:
+  OddMemberTest()
+      : ServicesTest(
+            WithRemote(R"({"is_first_show_game": 2.0, "is_show_after_game": 3, "time_interval": "30"})",
+                       R"([{"eventName": "home_screen", "eventToken": null},
+                                    {"eventName": "home_screen", "paramValue": 1, "eventToken": "b"},
+                                    {"eventName": "home_screen", "eventToken": "c"}])")) {}
+};
+
+TEST_F(OddMemberTest, ReadsTheRestOpensTheGateAndNamesEachProblemOnce) {
+  AddServices();
+  Frames(20);
+  EXPECT_TRUE(MyRemoteConfig::isGotAttributionEvent);
+  EXPECT_EQ(MyRemoteConfig::myIC.is_first_show_game, 0);
+  EXPECT_EQ(MyRemoteConfig::myIC.is_show_after_game, 3);
+  EXPECT_EQ(MyRemoteConfig::myIC.time_interval, 0);
+  ASSERT_TRUE(MyRemoteConfig::eventConfigs.has_value());
+  ASSERT_EQ(MyRemoteConfig::eventConfigs->size(), 1u);
+  EXPECT_EQ((*MyRemoteConfig::eventConfigs)[0].eventToken, "c");
+  ASSERT_EQ(errors.size(), 4u);
+  EXPECT_EQ(errors[0],
+            "Remote value \"InterstitialConfig\": member \"is_first_show_game\": expected an integer, found "
+            "number");
+  EXPECT_EQ(
+      errors[1],
+      "Remote value \"InterstitialConfig\": member \"time_interval\": expected an integer, found string");
+  EXPECT_EQ(errors[2],
+            "Remote value \"AttributionConfig\": member \"data[0].eventToken\": expected text, found null; "
+            "element skipped");
 }
 
 }  // namespace

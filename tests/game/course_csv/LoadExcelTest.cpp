@@ -36,6 +36,16 @@ TEST(LoadExcel, EachColumnLandsInItsField) {
   EXPECT_EQ(loader.levelDatabase[1].longcrane, 4);
 }
 
+// Spreadsheets save "UTF-8 with BOM"; the mark is no part of the "id" header cell.
+TEST(LoadExcel, ATableSavedWithAByteOrderMarkLoads) {
+  testing::ResourceFolder folder;
+  folder.Write("LevelData.csv", "\xEF\xBB\xBF" + kHeader + "7,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\n");
+  LoadExcel loader;
+  loader.LoadLevelData();
+  ASSERT_EQ(loader.levelDatabase.size(), 1u) << (folder.errors.empty() ? "" : folder.errors[0]);
+  EXPECT_EQ(loader.levelDatabase[0].id, 7);
+}
+
 TEST(LoadExcel, ReloadReplacesTheTable) {
   testing::ResourceFolder folder;
   folder.Write("LevelData.csv", kHeader + "1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\n");

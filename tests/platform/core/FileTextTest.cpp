@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -19,6 +20,20 @@ TEST(FileTextTest, ReadsEveryByteOrNothing) {
   EXPECT_EQ(ReadFileText(folder / "some.bin"), bytes) << "no newline translation, no stop at a zero byte";
   EXPECT_EQ(ReadFileText(folder / "empty.txt"), std::string());
   EXPECT_EQ(ReadFileText(folder / "missing.txt"), std::nullopt);
+  EXPECT_EQ(ReadFileText(folder / "some.bin", 21), std::nullopt) << "larger than allowed";
+  std::filesystem::remove_all(folder);
+}
+
+// A FIFO in a file's place would block a plain open until some writer came: it is refused at once, as is
+// a folder.
+TEST(FileTextTest, RefusesAnythingButARegularFile) {
+  const auto folder = std::filesystem::temp_directory_path() / "catpack_file_text_fifo_test";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder / "sub");
+  ASSERT_EQ(::mkfifo((folder / "pipe").c_str(), 0600), 0);
+  EXPECT_EQ(ReadFileText(folder / "pipe"), std::nullopt);
+  EXPECT_EQ(ReadFileText(folder / "sub"), std::nullopt);
+  EXPECT_EQ(ReadFileText("/dev/zero"), std::nullopt);
   std::filesystem::remove_all(folder);
 }
 

@@ -98,31 +98,71 @@ TEST(JsonReader, ReadsEveryKindOfMember) {
 struct FailureCase {
   const char* text;
   const char* errorPart;
+  bool recordRead;  // the member is stepped over and the rest of the record stands
 };
+
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string all;
+  for (const auto& line : lines) all += line + "\n";
+  return all;
+}
 
 class JsonReaderFailure : public testing::TestWithParam<FailureCase> {};
 
-TEST_P(JsonReaderFailure, FailsWithAMessageNamingTheProblem) {
+TEST_P(JsonReaderFailure, NamesTheProblemAndReadsWhatItCan) {
   auto mixed = JsonReader::Read<Mixed>(GetParam().text);
-  EXPECT_FALSE(mixed);
-  EXPECT_NE(mixed.error.find(GetParam().errorPart), std::string::npos) << mixed.error;
+  EXPECT_EQ(bool(mixed), GetParam().recordRead);
+  const std::string said = mixed ? Joined(mixed.problems) : mixed.error;
+  EXPECT_NE(said.find(GetParam().errorPart), std::string::npos) << said;
+  if (mixed) {
+    EXPECT_EQ(mixed.problems.size(), 1u) << said;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, JsonReaderFailure,
-    testing::Values(FailureCase{"", "not valid JSON"}, FailureCase{"{\"speed\": 1", "not valid JSON"},
-                    FailureCase{"{} trailing", "not valid JSON"}, FailureCase{"[1, 2]", "not an object"},
-                    FailureCase{"\"text\"", "not an object"},
-                    FailureCase{R"({"speed": "fast"})", "member \"speed\": expected a number, found string"},
-                    FailureCase{R"({"on": 1})", "member \"on\""},
-                    FailureCase{R"({"speed": 1e300})", "float range"},
-                    FailureCase{R"({"names": ["a", 2]})", "member \"names[1]\": expected text"},
-                    FailureCase{R"({"counts": [1, 2.5]})", "member \"counts[1]\": expected an integer"},
-                    FailureCase{R"({"counts": [2147483648]})", "counts[0]\": 2147483648 is out of"},
-                    FailureCase{R"({"counts": [-2147483649]})", "out of the 32-bit integer range"},
-                    FailureCase{R"({"pacing": {"time_interval": null}})", "member \"pacing.time_interval\""},
-                    FailureCase{R"({"pacing": []})", "member \"pacing\": expected an object"},
-                    FailureCase{"{\"names\": [\"\xff\"]}", "not valid JSON"}));
+    testing::Values(
+        FailureCase{"", "not valid JSON", false}, FailureCase{"{\"speed\": 1", "not valid JSON", false},
+        FailureCase{"{} trailing", "not valid JSON", false}, FailureCase{"[1, 2]", "not an object", false},
+        FailureCase{"\"text\"", "not an object", false},
+        FailureCase{"{\"names\": [\"\xff\"]}", "not valid JSON", false},
+        FailureCase{R"({"speed": 1e999})", "member \"speed\": the number 1e999 is out of range", false},
+        FailureCase{R"({"pacing": {"time_interval": -1e999}})",
+                    "member \"pacing.time_interval\": the number -1e999", false},
+        FailureCase{R"({"counts": [1, 2, 1e400]})", "member \"counts[2]\": the number", false},
+        FailureCase{R"({"speed": "fast"})", "member \"speed\": expected a number, found string", true},
+        FailureCase{R"({"on": 1})", "member \"on\"", true},
+        FailureCase{R"({"speed": 1e300})", "float range", true},
+        FailureCase{R"({"names": ["a", 2]})", "member \"names[1]\": expected text", true},
+        FailureCase{R"({"counts": [1, 2.5]})", "member \"counts[1]\": expected an integer", true},
+        FailureCase{R"({"counts": [2147483648]})", "counts[0]\": 2147483648 is out of", true},
+        FailureCase{R"({"counts": [-2147483649]})", "out of the 32-bit integer range", true},
+        FailureCase{R"({"pacing": {"time_interval": null}})", "member \"pacing.time_interval\"", true},
+        FailureCase{R"({"pacing": []})", "member \"pacing\": expected an object", true}));
+
+TEST(JsonReader, AMemberThatCannotBeReadKeepsItsValueAndTheRestStands) {
+  auto mixed = JsonReader::Read<Mixed>(
+      R"({"speed": null, "on": true, "names": ["a", 2, "c"], "pacing": {"time_interval": "30", "is_show_after_game": 4}})");
+  ASSERT_TRUE(mixed) << mixed.error;
+  EXPECT_FLOAT_EQ(mixed.value->speed, 1.5f) << "left at its construction value";
+  EXPECT_TRUE(mixed.value->on);
+  EXPECT_EQ(mixed.value->names, (std::vector<std::string>{"a", "c"})) << "the bad element is skipped";
+  EXPECT_EQ(mixed.value->pacing.interval, 0);
+  EXPECT_EQ(mixed.value->pacing.after, 4);
+  EXPECT_EQ(mixed.problems.size(), 3u) << Joined(mixed.problems);
+}
+
+TEST(JsonReader, ARecordElementWithABadMemberIsSkippedWhole) {
+  auto rules = JsonReader::Read<Wrapper<Rule>>(
+      R"({"data": [{"eventName": "a"}, {"eventName": "b", "paramValue": 1}, 7, {"eventName": "c"}]})");
+  ASSERT_TRUE(rules) << rules.error;
+  ASSERT_EQ(rules.value->data.size(), 2u);
+  EXPECT_EQ(rules.value->data[0].eventName, "a");
+  EXPECT_EQ(rules.value->data[1].eventName, "c");
+  ASSERT_EQ(rules.problems.size(), 2u);
+  EXPECT_EQ(rules.problems[0], "member \"data[1].paramValue\": expected text, found number; element skipped");
+  EXPECT_EQ(rules.problems[1], "member \"data[2]\": expected an object, found number; element skipped");
+}
 
 TEST(JsonReader, IntegerRangeEndsAreAccepted) {
   auto mixed = JsonReader::Read<Mixed>(R"({"counts": [2147483647, -2147483648]})");
@@ -130,9 +170,29 @@ TEST(JsonReader, IntegerRangeEndsAreAccepted) {
   EXPECT_EQ(mixed.value->counts, (std::vector<int32_t>{2147483647, -2147483648}));
 }
 
-TEST(JsonReader, DeepNestingInIgnoredMembersIsHarmless) {
-  const std::string deep = "{\"skip\": " + std::string(100000, '[') + std::string(100000, ']') + "}";
-  EXPECT_TRUE(JsonReader::Read<Mixed>(deep));
+// Nesting is refused at a fixed depth, wherever it is (also in members the record ignores), so nothing
+// that walks the document later can run out of stack.
+TEST(JsonReader, DeepNestingIsRefusedNamingWhereItStarts) {
+  for (const size_t depth : {size_t(JsonText::kMaxDepth) + 1, size_t(200000)}) {
+    const std::string deep = "{\"skip\": " + std::string(depth, '[') + std::string(depth, ']') + "}";
+    auto read = JsonReader::Read<Mixed>(deep);
+    EXPECT_FALSE(read);
+    EXPECT_EQ(read.error.rfind("nesting deeper than 64 levels at member \"skip[0][0]", 0), 0u) << read.error;
+    EXPECT_LT(read.error.size(), 200u);
+  }
+  const std::string allowed = "{\"skip\": " + std::string(63, '[') + std::string(63, ']') + "}";
+  EXPECT_TRUE(JsonReader::Read<Mixed>(allowed));
+}
+
+TEST(JsonReader, RefusalsOfHugeTextsStayShort) {
+  const std::string huge(1 << 20, 'a');
+  for (const std::string& text :
+       {"{\"names\": [\"" + huge, "{\"x\": " + huge + "}", "{\"n\": 1" + huge + "}"}) {
+    auto read = JsonReader::Read<Mixed>(text);
+    EXPECT_FALSE(read);
+    EXPECT_LT(read.error.size(), 300u) << read.error.substr(0, 300);
+  }
+  EXPECT_EQ(JsonText::Brief(nlohmann::json(huge)), "string \"aaaaaaaaaaaaaaaaaaaaaaaa...\"");
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "platform/core/ContinuationQueue.h"
 #include "platform/core/Log.h"
 #include "platform/services/RemoteConfigService.h"
+#include "support/LoopbackServer.h"
 
 namespace cp {
 namespace {
@@ -42,48 +43,6 @@ struct LogCapture {
   ~LogCapture() { Log::RemoveSink(id); }
   int id;
   std::vector<std::string> errors;
-};
-
-// A remote configuration server on a free loopback port, run in this process.
-class LocalServer {
- public:
-  LocalServer() {
-    server.Get("/config", [this](const httplib::Request&, httplib::Response& response) {
-      ++hits;
-      response.set_content(R"({"InterstitialConfig": "{\"time_interval\":30}", "Other": 5})",
-                           "application/json");
-    });
-    server.Get("/broken",
-               [](const httplib::Request&, httplib::Response& response) { response.status = 500; });
-    server.Get("/slow", [this](const httplib::Request&, httplib::Response& response) {
-      std::unique_lock lock(mutex);
-      released.wait_for(lock, 3s, [this] { return release; });
-      response.set_content("{}", "application/json");
-    });
-    port = server.bind_to_any_port("127.0.0.1");
-    thread = std::thread([this] { server.listen_after_bind(); });
-    for (int i = 0; i < 400 && !server.is_running(); ++i) std::this_thread::sleep_for(5ms);
-  }
-  ~LocalServer() {
-    {
-      std::lock_guard lock(mutex);
-      release = true;
-    }
-    released.notify_all();
-    server.stop();
-    thread.join();
-  }
-  std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port) + path; }
-
-  std::atomic<int> hits = 0;
-
- private:
-  httplib::Server server;
-  int port = 0;
-  std::thread thread;
-  std::mutex mutex;
-  std::condition_variable released;
-  bool release = false;
 };
 
 RemoteConfigSettings Settings(std::string source, std::chrono::milliseconds timeout = 2000ms,
@@ -119,7 +78,7 @@ bool ActivateAndWait(RemoteConfig& config) {
 }
 
 TEST(RemoteConfigService, FetchedValuesComeIntoForceOnlyWhenActivatedAndContinueOnTheMainThread) {
-  LocalServer server;
+  test::LoopbackServer server;
   RemoteConfigService config(mainThread, Settings(server.Url("/config")));
   const auto result = FetchAndWait(config);
   ASSERT_EQ(result.outcome, TaskOutcome::Completed);
@@ -135,7 +94,7 @@ TEST(RemoteConfigService, FetchedValuesComeIntoForceOnlyWhenActivatedAndContinue
 }
 
 TEST(RemoteConfigService, ServerErrorsAndTimeoutsFailTheFetchAndAreLogged) {
-  LocalServer server;
+  test::LoopbackServer server;
   struct Case {
     const char* path;
     const char* logged;
@@ -155,8 +114,39 @@ TEST(RemoteConfigService, ServerErrorsAndTimeoutsFailTheFetchAndAreLogged) {
   }
 }
 
+// A server that drips its answer or sends far too much fails the fetch within the deadline, and a quit
+// during a fetch does not wait for the server.
+TEST(RemoteConfigService, ASlowOrHugeAnswerFailsInTimeAndAQuitDoesNotWaitForIt) {
+  test::LoopbackServer server;
+  struct Case {
+    const char* path;
+    const char* logged;
+  };
+  for (const Case& c : {Case{"/drip", "no complete answer within 500 ms"},
+                        Case{"/huge", "the answer is larger than 1048576 bytes"}}) {
+    SCOPED_TRACE(c.path);
+    LogCapture log;
+    RemoteConfigService config(mainThread, Settings(server.Url(c.path), 500ms));
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_EQ(FetchAndWait(config).outcome, TaskOutcome::Failed);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 5s) << "bounded by the deadline, not the server";
+    DrainUntil([&] { return !log.errors.empty(); });
+    ASSERT_EQ(log.errors.size(), 1u);
+    EXPECT_NE(log.errors[0].find(c.logged), std::string::npos) << log.errors[0];
+  }
+  std::optional<TaskOutcome> outcome;
+  auto config = std::make_unique<RemoteConfigService>(mainThread, Settings(server.Url("/drip"), 30000ms));
+  config->Fetch(0s, [&](TaskOutcome finished) { outcome = finished; });
+  std::this_thread::sleep_for(300ms);
+  const auto quitting = std::chrono::steady_clock::now();
+  config.reset();
+  EXPECT_LT(std::chrono::steady_clock::now() - quitting, 5s);
+  mainThread.Drain();
+  EXPECT_FALSE(outcome.has_value()) << "nothing is continued after the service is gone";
+}
+
 TEST(RemoteConfigService, CachedCopyIsServedWithinItsExpirationAndFetchesAreThrottled) {
-  LocalServer server;
+  test::LoopbackServer server;
   RemoteConfigService config(mainThread, Settings(server.Url("/config"), 2000ms, 2, 600s));
   ASSERT_EQ(FetchAndWait(config).outcome, TaskOutcome::Completed);
   EXPECT_EQ(FetchAndWait(config, 3600s).outcome, TaskOutcome::Completed);

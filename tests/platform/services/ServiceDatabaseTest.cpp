@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
+#include "platform/core/Log.h"
 #include "platform/services/AnalyticsListing.h"
 #include "platform/services/ServiceDatabase.h"
 #include "platform/services/ServiceError.h"
@@ -131,6 +137,137 @@ TEST_F(ServiceDatabaseTest, ListingOfAMissingOrForeignFileNamesTheFile) {
       EXPECT_NE(std::string(e.what()).find(file.string()), std::string::npos) << e.what();
     }
   }
+}
+
+// Collects the error lines written to the log while it exists.
+struct ErrorLines {
+  ErrorLines() {
+    id = Log::AddSink([this](LogLevel level, std::string_view text) {
+      if (level == LogLevel::Error) lines.emplace_back(text);
+    });
+  }
+  ~ErrorLines() { Log::RemoveSink(id); }
+  std::vector<std::string> lines;
+  int id;
+};
+
+// A database file that cannot be used is kept aside, a new one takes its place and the session's records
+// go there; the log says so in one line naming both files.
+struct BrokenCase {
+  const char* name;
+  std::function<void(const std::filesystem::path&)> spoil;
+};
+
+class BrokenDatabaseTest : public ServiceDatabaseTest, public testing::WithParamInterface<BrokenCase> {};
+
+void Overwrite(const std::filesystem::path& file, std::streamoff at, const std::string& bytes) {
+  std::fstream out(file, std::ios::in | std::ios::out | std::ios::binary);
+  out.seekp(at);
+  out << bytes;
+}
+
+TEST_P(BrokenDatabaseTest, IsMovedAsideAndANewOneServesTheSession) {
+  const auto file = ServiceDatabase::FileIn(dir);
+  {
+    SqliteAnalytics analytics(mainThread, dir);
+    for (int i = 0; i < 200; ++i) analytics.LogEvent("old", "payload", std::string(200, 'x'));
+  }
+  GetParam().spoil(file);
+  ErrorLines errors;
+  {
+    SqliteAnalytics analytics(mainThread, dir);
+    analytics.LogEvent("home_screen");
+    analytics.Flush();
+    mainThread.Drain();
+  }
+  EXPECT_EQ(StoredEvents(), (std::vector<std::string>{"home_screen"}));
+  const auto aside = file.string() + ".corrupt-1";
+  EXPECT_TRUE(std::filesystem::exists(aside));
+  ASSERT_EQ(errors.lines.size(), 1u);
+  EXPECT_NE(errors.lines[0].find(aside), std::string::npos) << errors.lines[0];
+  EXPECT_NE(errors.lines[0].find("started a new one"), std::string::npos) << errors.lines[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BrokenDatabaseTest,
+    testing::Values(
+        BrokenCase{"Garbage",
+                   [](const auto& file) { std::ofstream(file, std::ios::trunc) << "garbage, not SQLite"; }},
+        BrokenCase{"ZeroedHeader", [](const auto& file) { Overwrite(file, 0, std::string(100, '\0')); }},
+        BrokenCase{"Truncated",
+                   [](const auto& file) {
+                     std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2 + 100);
+                   }},
+        BrokenCase{"AFolderInItsPlace",
+                   [](const auto& file) {
+                     std::filesystem::remove(file);
+                     std::filesystem::create_directories(file / "inside");
+                   }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A database locked by another process is sound: it is left alone, and this session has no analytics.
+TEST_F(ServiceDatabaseTest, ALockedDatabaseTurnsAnalyticsOffAndIsLeftAlone) {
+  { SqliteAnalytics(mainThread, dir).LogEvent("old"); }
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(ServiceDatabase::FileIn(dir).c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  ErrorLines errors;
+  {
+    SqliteAnalytics analytics(mainThread, dir);
+    analytics.Flush();
+    analytics.LogEvent("home_screen");
+    analytics.Flush();
+    mainThread.Drain();
+  }
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  EXPECT_EQ(StoredEvents(), (std::vector<std::string>{"old"}));
+  EXPECT_FALSE(std::filesystem::exists(ServiceDatabase::FileIn(dir).string() + ".corrupt-1"));
+  ASSERT_EQ(errors.lines.size(), 1u);
+  EXPECT_NE(errors.lines[0].find("locked by another process"), std::string::npos) << errors.lines[0];
+  EXPECT_NE(errors.lines[0].find("analytics are off"), std::string::npos) << errors.lines[0];
+}
+
+// Fills the disk under a database in `dir` (a file size limit stands for it: SQLite sees the write fail),
+// prints the error lines and exits 0 when they name that cause once and the records left unwritten at the
+// end.
+[[noreturn]] void WriteUntilTheDiskIsFull(const std::filesystem::path& dir) {
+  ::signal(SIGXFSZ, SIG_IGN);
+  const rlimit limit{64 * 1024, 64 * 1024};
+  ::setrlimit(RLIMIT_FSIZE, &limit);
+  ErrorLines errors;
+  ContinuationQueue mainThread;
+  {
+    SqliteAnalytics analytics(mainThread, dir);
+    for (int i = 0; i < 100; ++i) {
+      analytics.LogEvent("big", "payload", std::string(4000, 'x'));
+      analytics.Flush();
+      mainThread.Drain();
+    }
+  }
+  std::string all;
+  for (const auto& line : errors.lines) all += line + "\n";
+  std::fprintf(stderr, "%s", all.c_str());
+  const bool named = errors.lines.size() == 2 && all.find("disk I/O error") != std::string::npos &&
+                     all.find("rollback") == std::string::npos &&
+                     all.find("records could not be written") != std::string::npos;
+  std::_Exit(named ? 0 : 1);
+}
+
+// A full disk fails the writes: the log names that cause, not the failed rollback that follows it.
+TEST_F(ServiceDatabaseTest, AFullDiskIsReportedWithItsRealCause) {
+  { SqliteAnalytics(mainThread, dir).LogEvent("old"); }
+  EXPECT_EXIT(WriteUntilTheDiskIsFull(dir), testing::ExitedWithCode(0),
+              "cannot write analytics: step: disk I/O error");
+}
+
+TEST_F(ServiceDatabaseTest, WithoutADataFolderAppendsAreDroppedQuietly) {
+  ErrorLines errors;
+  SqliteAnalytics analytics(mainThread, std::filesystem::path{});
+  analytics.LogEvent("home_screen");
+  analytics.Flush();
+  mainThread.Drain();
+  EXPECT_TRUE(errors.lines.empty());
 }
 
 TEST_F(ServiceDatabaseTest, AttributionWithoutAnAppTokenDoesNotStart) {

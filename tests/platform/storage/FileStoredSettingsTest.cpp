@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <climits>
@@ -62,6 +63,7 @@ TEST_F(FileStoredSettingsTest, CrashBeforeReplaceKeepsTheLastCompletedWrite) {
   EXPECT_FALSE(fs::exists(AtomicFile::TempPath(File())));
 
   reopened.SetFloat("HighestScore", 300.0f);
+  reopened.Flush();
   EXPECT_EQ(FileStoredSettings(File()).GetFloat("HighestScore"), 300.0f);
 }
 
@@ -100,7 +102,10 @@ INSTANTIATE_TEST_SUITE_P(Contents, CorruptFileTest,
                          ::testing::Values(CorruptCase{"Empty", ""}, CorruptCase{"NotJson", "HighestScore=3"},
                                            CorruptCase{"Truncated", R"({"HighestScore": 15)"},
                                            CorruptCase{"NotAnObject", "[1, 2]"},
-                                           CorruptCase{"Binary", std::string("\0\xff\x01{", 4)}),
+                                           CorruptCase{"Binary", std::string("\0\xff\x01{", 4)},
+                                           CorruptCase{"DeepNesting", "{\"a\": " + std::string(50000, '[')},
+                                           CorruptCase{"NumberTooLarge", R"({"HighestScore": 1e999})"},
+                                           CorruptCase{"NotANumber", R"({"HighestScore": NaN})"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FileStoredSettingsTest, BadValuesAreNamedAndTheValidOnesKept) {
@@ -121,6 +126,7 @@ TEST_F(FileStoredSettingsTest, BadValuesAreNamedAndTheValidOnesKept) {
   }
   EXPECT_EQ(test::ReadText(Aside(1)), contents);
   // The valid values are written back at once, so they are not lost with the next start.
+  settings.Flush();
   EXPECT_EQ(FileStoredSettings(File()).GetFloat("HighestScore"), 812.0f);
 }
 
@@ -139,7 +145,44 @@ TEST_F(FileStoredSettingsTest, UnreadableFileIsMovedAside) {
   EXPECT_TRUE(fs::is_directory(Aside(1)));
   ASSERT_EQ(errors.lines.size(), 1u);
   settings.SetInt("IgnoreTutorialLevel", 1);
+  settings.Flush();
   EXPECT_EQ(FileStoredSettings(File()).GetInt("IgnoreTutorialLevel"), 1);
+}
+
+// A FIFO in the file's place would hang a start that reads until end of file: it is moved aside at once.
+TEST_F(FileStoredSettingsTest, AFifoInPlaceIsMovedAsideWithoutWaiting) {
+  ASSERT_EQ(::mkfifo(File().c_str(), 0600), 0);
+  FileStoredSettings settings(File());
+  EXPECT_TRUE(fs::is_fifo(Aside(1)));
+  ASSERT_EQ(errors.lines.size(), 1u);
+  EXPECT_NE(errors.lines[0].find("cannot be read"), std::string::npos) << errors.lines[0];
+  settings.SetFloat("HighestScore", 5.0f);
+  settings.Flush();
+  EXPECT_EQ(FileStoredSettings(File()).GetFloat("HighestScore"), 5.0f);
+}
+
+// Writes leave the caller's thread: a burst of them ends with the last value on disk, and the destructor
+// waits for it.
+TEST_F(FileStoredSettingsTest, ABurstOfWritesEndsWithTheLastOnDisk) {
+  {
+    FileStoredSettings settings(File());
+    for (int i = 1; i <= 500; ++i) settings.SetFloat("HighestScore", float(i));
+  }
+  EXPECT_EQ(FileStoredSettings(File()).GetFloat("HighestScore"), 500.0f);
+  EXPECT_TRUE(errors.lines.empty());
+}
+
+TEST_F(FileStoredSettingsTest, AnImmediateWriterWritesBeforeTheCallReturns) {
+  FileStoredSettings settings(File(), std::make_unique<ImmediateFileWriter>(File()));
+  settings.SetInt("IgnoreTutorialLevel", 1);
+  EXPECT_EQ(test::ReadText(File()), "{\n  \"IgnoreTutorialLevel\": 1\n}\n");
+}
+
+TEST_F(FileStoredSettingsTest, WithoutAFileTheSettingsLiveInMemoryQuietly) {
+  FileStoredSettings settings{fs::path()};
+  settings.SetFloat("HighestScore", 3.0f);
+  EXPECT_EQ(settings.GetFloat("HighestScore"), 3.0f);
+  EXPECT_TRUE(errors.lines.empty());
 }
 
 TEST_F(FileStoredSettingsTest, FailedWriteIsReportedAndTheValueHoldsForTheSession) {
@@ -147,6 +190,7 @@ TEST_F(FileStoredSettingsTest, FailedWriteIsReportedAndTheValueHoldsForTheSessio
   FileStoredSettings settings(dir.path / "not-a-dir" / FileStoredSettings::kFileName);
   settings.SetFloat("HighestScore", 9.0f);
   EXPECT_EQ(settings.GetFloat("HighestScore"), 9.0f);
+  settings.Flush();
   ASSERT_EQ(errors.lines.size(), 1u);
   EXPECT_NE(errors.lines[0].find("not-a-dir"), std::string::npos) << errors.lines[0];
 }

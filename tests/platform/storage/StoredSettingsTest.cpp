@@ -36,15 +36,28 @@ TEST_P(StoredSettingsTest, IntAndFloatKeysAreDistinct) {
   settings->SetFloat("HighestScore", 1523.0f);
   EXPECT_EQ(settings->GetInt("IgnoreTutorialLevel"), 1);
   EXPECT_EQ(settings->GetFloat("HighestScore"), 1523.0f);
-  // Reading a key as the other type gives the default, not a conversion.
-  EXPECT_EQ(settings->GetFloat("IgnoreTutorialLevel"), 0.0f);
+  // A float key read as an int gives the default, not a conversion; an int key read as a float is below.
   EXPECT_EQ(settings->GetInt("HighestScore"), 0);
   EXPECT_TRUE(settings->HasKey("HighestScore"));
 
   // Writing a key with the other type replaces it.
   settings->SetInt("HighestScore", 7);
   EXPECT_EQ(settings->GetInt("HighestScore"), 7);
-  EXPECT_EQ(settings->GetFloat("HighestScore"), 0.0f);
+  EXPECT_TRUE(std::holds_alternative<int>(settings->All().at("HighestScore")));
+}
+
+// An older or hand-edited file may hold a best score as a whole number: it reads as that number, rounded
+// up where a float cannot hold it, so no read lowers a best.
+TEST_P(StoredSettingsTest, AWholeNumberReadAsAFloatIsThatNumberNeverLess) {
+  const struct {
+    int stored;
+    float read;
+  } cases[] = {{1234, 1234.0f}, {0, 0.0f}, {-5, -5.0f}, {16777217, 16777218.0f}, {INT_MAX, 2147483648.0f}};
+  for (const auto& c : cases) {
+    settings->SetInt("HighestScore", c.stored);
+    EXPECT_EQ(settings->GetFloat("HighestScore"), c.read) << c.stored;
+    EXPECT_GE(double(settings->GetFloat("HighestScore")), double(c.stored));
+  }
 }
 
 TEST_P(StoredSettingsTest, ObserverHearsEveryWriteWithItsType) {

@@ -140,7 +140,7 @@ TEST_P(BrokenStorageRunTest, TheGameStartsPlaysARunKeepsTheBestAndQuitsAtOnce) {
   // Short: the file names aside (they are as long as the machine's folders make them).
   std::string line = named[0];
   for (size_t at; (at = line.find(dataDir.string())) != std::string::npos;)
-    line.replace(at, dataDir.string().size(), "D");
+    line.erase(at, dataDir.string().size()).insert(at, 1, 'D');
   EXPECT_LT(line.size(), 250u) << line.substr(0, 400);
   if (bestInPlay) {
     EXPECT_EQ(cp::FileStoredSettings(dataDir / "settings.json").GetFloat("HighestScore"), 1500.0f);

@@ -1,7 +1,8 @@
-// Drawing one frame of a scene (a run, a dimmed panel) at 1920x1080 with SDL's software renderer under a
-// driver that needs no display (dummy unless SDL_VIDEODRIVER says otherwise), so the figure is the same on
-// any machine with the same CPU: the time column is milliseconds a frame, the fps counter frames a second
-// (budget: 60).
+// One frame of a scene (a run, a dimmed panel) as `catpack play` makes it: the game steps a frame, the
+// frame is drawn and presented on a real window of the default size, with the renderer the play command
+// would choose on this machine (SDL's software renderer where OpenGL would be a software rasterizer).
+// Run it under a display (scripts/bench uses Xvfb); without one SDL's dummy driver stands in. The time
+// column is milliseconds a frame, the fps counter frames a second (budget: 60).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -24,10 +25,7 @@ constexpr double kPanelAt = 4.5;
 class Scene {
  public:
   explicit Scene(double at)
-      : window(cp::WindowOptions{.width = cp::Window::kReferenceWidth,
-                                 .height = cp::Window::kReferenceHeight,
-                                 .hidden = true,
-                                 .software = true}),
+      : window(cp::WindowOptions{}),
         session(CATPACK_SOURCE_DIR "/tests/app/scenarios/screens.json", mixer),
         view(window.Renderer()),
         overlay(session.Ads(), session.AdSeconds()) {
@@ -35,8 +33,10 @@ class Scene {
   }
 
   void Frame() {
+    const double covered = session.Step(1.0 / 60);
+    overlay.Update(covered);
     window.BeginFrame(cp::Palette::SkyTop);
-    view.Draw(session.World(), session.Animation(), overlay, 1.0 / 60);
+    view.Draw(session.World(), session.Animation(), overlay, covered);
     window.Present();
   }
 
@@ -49,7 +49,7 @@ class Scene {
 };
 
 void DrawFrames(benchmark::State& state, double at) {
-  setenv("SDL_VIDEODRIVER", "dummy", 0);
+  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "dummy", 0);
   setenv("CATPACK_ASSETS", CATPACK_SOURCE_DIR "/assets", 0);
   auto scene = std::make_unique<Scene>(at);
   scene->Frame();  // the first frame paints the backdrop's textures
@@ -57,15 +57,16 @@ void DrawFrames(benchmark::State& state, double at) {
   state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
 
-void BM_DrawRunFrameSoftware(benchmark::State& state) {
+void BM_RunFrame(benchmark::State& state) {
   DrawFrames(state, kRunAt);
 }
-BENCHMARK(BM_DrawRunFrameSoftware)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Fifty frames stay within the scene: the run until the pause at 4.5 s, the panel until the revive.
+BENCHMARK(BM_RunFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(50);
 
-void BM_DrawPanelFrameSoftware(benchmark::State& state) {
+void BM_PanelFrame(benchmark::State& state) {
   DrawFrames(state, kPanelAt);
 }
-BENCHMARK(BM_DrawPanelFrameSoftware)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PanelFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(50);
 
 }  // namespace
 }  // namespace catpack

@@ -1,11 +1,14 @@
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
+#include <memory>
 #include <new>
 
 #include "platform/core/World.h"
 #include "support/CountingNew.h"
+#include "support/Goal.h"
 
 using counting::allocations;
 
@@ -24,14 +27,22 @@ struct RoutineStarter : cp::Component {
   cp::Routine Wait() { co_await cp::WaitGameSeconds(1.5f); }
 };
 
+using Clock = std::chrono::steady_clock;
+
+double Nanoseconds(Clock::duration d) {
+  return double(std::chrono::duration_cast<std::chrono::nanoseconds>(d).count());
+}
+
 void FrameCallbacks(benchmark::State& state) {
   cp::World world;
   const int count = int(state.range(0));
   for (int i = 0; i < count; ++i) world.NewObject("Ticker").Add<Ticker>();
   world.Frame(kFrame);
+  const auto start = Clock::now();
   for (auto _ : state) world.Frame(kFrame);
-  state.counters["ns_per_callback"] = benchmark::Counter(
-      double(count), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  const double ns = Nanoseconds(Clock::now() - start) / double(state.iterations()) / double(count);
+  state.counters["ns_per_callback"] = ns;
+  goal::Set("frame-callback", ns, 5, "ns");
 }
 BENCHMARK(FrameCallbacks)->Arg(10000);
 
@@ -62,6 +73,49 @@ void SteadyFrameAllocations(benchmark::State& state) {
 }
 BENCHMARK(SteadyFrameAllocations)->Iterations(600);
 
+cp::Routine WaitLong() {
+  co_await cp::WaitGameSeconds(1e6f);
+}
+
+// A frame like the stress frame's routines: a hundred frame callbacks, one routine started each frame that
+// waits 1.5 s, and `waiting` more routines waiting far beyond the end of the run.
+struct WaitingWorld {
+  cp::World world;
+  explicit WaitingWorld(int waiting) {
+    for (int i = 0; i < 100; ++i) world.NewObject("Ticker").Add<Ticker>();
+    auto& starter = world.NewObject("Starter").Add<RoutineStarter>();
+    for (int i = 0; i < waiting; ++i) starter.GetObject().StartRoutine(WaitLong());
+    for (int i = 0; i < 120; ++i) world.Frame(kFrame);
+  }
+};
+
+// A thousand times as many waiting routines should cost no more a frame: both worlds step in turn, a batch
+// each, so that a load on the machine weighs on both alike.
+void WaitingRoutinesScale(benchmark::State& state) {
+  const int few = int(state.range(0)), many = int(state.range(1));
+  auto small = std::make_unique<WaitingWorld>(few);
+  auto large = std::make_unique<WaitingWorld>(many);
+  constexpr int kBatch = 20;
+  Clock::duration smallTime{}, largeTime{};
+  long frames = 0;
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    for (int i = 0; i < kBatch; ++i) small->world.Frame(kFrame);
+    const auto middle = Clock::now();
+    for (int i = 0; i < kBatch; ++i) large->world.Frame(kFrame);
+    largeTime += Clock::now() - middle;
+    smallTime += middle - start;
+    frames += kBatch;
+  }
+  const double smallNs = Nanoseconds(smallTime) / double(frames),
+               largeNs = Nanoseconds(largeTime) / double(frames);
+  state.counters["few_us_per_frame"] = smallNs / 1e3;
+  state.counters["many_us_per_frame"] = largeNs / 1e3;
+  state.counters["many_routines"] = large->world.RoutineCount();
+  goal::Set("waiting-routines-scale", largeNs / smallNs, 2, "x");
+}
+BENCHMARK(WaitingRoutinesScale)->Args({90, 90000})->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
-BENCHMARK_MAIN();
+CATPACK_BENCH_MAIN()

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <new>
 #include <string>
 
@@ -17,6 +18,8 @@
 #include "runner/AutoplayRun.h"
 #include "runner/GameHarness.h"
 #include "support/CountingNew.h"
+#include "support/Goal.h"
+#include "support/SteadyFrames.h"
 
 using counting::allocations;
 
@@ -126,6 +129,7 @@ void BM_StressFrame(benchmark::State& state) {
   CountLoad(state, run, "at_end");
   state.counters["allocs_per_frame"] = double(allocations.load() - before) / double(frames);
   state.counters["budget_%"] = ms / double(frames) / kFrameBudgetMs * 100;
+  goal::Set("stress-frame", ms / double(frames) / kFrameBudgetMs * 100, 1, "% of a 60 Hz frame");
   cp::Log::RemoveSink(quiet);
 }
 BENCHMARK(BM_StressFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
@@ -135,21 +139,15 @@ BENCHMARK(BM_StressFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 void BM_SteadyFrameAllocations(benchmark::State& state) {
   const int quiet = cp::Log::AddSink([](cp::LogLevel, std::string_view) {});
   StressRun run;
-  const auto& objects = run.harness.world.Objects();
-  long frames = 0, counted = 0, allocated = 0;
+  counting::SteadyFrames steady(allocations);
   for (auto _ : state) {
-    const std::size_t count = objects.size();
-    const cp::Object* newest = objects.back().get();
-    const long before = allocations.load();
+    steady.Before(run.harness.world);
     run.Frame();
-    if (objects.size() == count && objects.back().get() == newest) {
-      allocated += allocations.load() - before;
-      ++counted;
-    }
-    ++frames;
+    steady.After(run.harness.world);
   }
-  state.counters["allocs_per_steady_frame"] = counted ? double(allocated) / double(counted) : 0;
-  state.counters["steady_frames"] = double(counted);
+  state.counters["allocs_per_steady_frame"] =
+      steady.frames ? double(steady.allocated) / double(steady.frames) : 0;
+  state.counters["steady_frames"] = double(steady.frames);
   cp::Log::RemoveSink(quiet);
 }
 BENCHMARK(BM_SteadyFrameAllocations)->Unit(benchmark::kMicrosecond)->Iterations(3000);
@@ -159,19 +157,27 @@ BENCHMARK(BM_SteadyFrameAllocations)->Unit(benchmark::kMicrosecond)->Iterations(
 // shows what the game's own frames cost.
 void BM_HeadlessAutoplayFiveMinutes(benchmark::State& state) {
   const int quiet = cp::Log::AddSink([](cp::LogLevel, std::string_view) {});
-  double simulated = 0, wall = 0;
+  double simulated = 0, wall = 0, cpu = 0;
   for (auto _ : state) {
     AutoplayRun::Options options;
     options.maxSeconds = 300;
     options.untilTimeUp = true;
     options.taps = state.range(0) ? AutoplayBot::Taps::Perfect : AutoplayBot::Taps::Random;
     const auto start = std::chrono::steady_clock::now();
+    const std::clock_t startCpu = std::clock();
     const auto result = AutoplayRun(options).Play();
     wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    cpu += double(std::clock() - startCpu) / CLOCKS_PER_SEC;
     simulated += result.seconds;
     state.counters["games"] = result.games;
   }
   state.counters["x_real_time"] = simulated / wall;
+  // The same per second of this process's own processor time: what the run costs, however loaded the
+  // machine (on an idle one the two agree).
+  state.counters["x_real_time_cpu"] = simulated / cpu;
+  if (state.range(0))
+    goal::Set("autoplay-perfect-speed", simulated / cpu, 1000, "x real time (processor time)",
+              goal::Better::Higher);
   cp::Log::RemoveSink(quiet);
 }
 BENCHMARK(BM_HeadlessAutoplayFiveMinutes)
@@ -181,7 +187,30 @@ BENCHMARK(BM_HeadlessAutoplayFiveMinutes)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(2);
 
+// Real play: ten minutes of the planning bot (taps, holds, coins, fish, containers, losses, the panels and
+// play again), counting what the steady frames take from the heap after a minute of warm-up.
+void BM_RealPlaySteadyAllocations(benchmark::State& state) {
+  const int quiet = cp::Log::AddSink([](cp::LogLevel, std::string_view) {});
+  counting::SteadyFrames steady(allocations, 60 * 60);
+  for (auto _ : state) {
+    AutoplayRun::Options options;
+    options.seed = 3;
+    options.maxSeconds = 600;
+    options.untilTimeUp = true;
+    options.beforeFrame = [&](const cp::World& world) { steady.Before(world); };
+    options.afterFrame = [&](const cp::World& world) { steady.After(world); };
+    AutoplayRun(options).Play();
+  }
+  const double perFrame = steady.frames ? double(steady.allocated) / double(steady.frames) : 0;
+  state.counters["allocs_per_steady_frame"] = perFrame;
+  state.counters["allocating_steady_frames"] = double(steady.allocating);
+  state.counters["steady_frames"] = double(steady.frames);
+  goal::Set("steady-allocations-real-play", perFrame, 0, "allocations a steady frame");
+  cp::Log::RemoveSink(quiet);
+}
+BENCHMARK(BM_RealPlaySteadyAllocations)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 }  // namespace
 }  // namespace catpack
 
-BENCHMARK_MAIN();
+CATPACK_BENCH_MAIN()

@@ -4,6 +4,8 @@
 
 #include "app/SoundSynth.h"
 #include "platform/core/Log.h"
+#include "platform/net/ScriptedConnectivityProbe.h"
+#include "platform/net/TcpConnectivityProbe.h"
 #include "platform/storage/DataDirectory.h"
 #include "platform/storage/DeviceId.h"
 #include "platform/wiring/PlatformWiring.h"
@@ -25,6 +27,15 @@ RemoteConfigSettings RemoteSettings(const ServiceConfig& config, const std::file
   return settings;
 }
 
+// With no host to connect to, every service is a local test one: the network they stand for is reachable.
+std::unique_ptr<ConnectivityProbe> ProbeFor(ContinuationQueue& mainThread,
+                                            const ConnectivitySettings& settings) {
+  if (settings.host.empty())
+    return std::make_unique<ScriptedConnectivityProbe>(mainThread, ConnectivityProbe::kReachable);
+  return std::make_unique<TcpConnectivityProbe>(
+      mainThread, TcpConnectivityProbe::Config{settings.host, settings.port, settings.timeout});
+}
+
 }  // namespace
 
 DesktopPlatform::DesktopPlatform(World& world, const DesktopOptions& options)
@@ -33,6 +44,8 @@ DesktopPlatform::DesktopPlatform(World& world, const DesktopOptions& options)
       config(ServiceConfig::Load(options.assetRoot / "config" / "services.json")),
       device{DeviceId::LoadOrCreate(dataDir)},
       settings(dataDir / FileStoredSettings::kFileName),
+      ownedProbe(ProbeFor(world.Continuations(), config.connectivity)),
+      probe(*ownedProbe),
       ads(config.testAds),
       database(std::make_shared<ServiceDatabase>(world.Continuations(), dataDir)),
       analytics(database),
@@ -40,15 +53,17 @@ DesktopPlatform::DesktopPlatform(World& world, const DesktopOptions& options)
       remoteConfig(world.Continuations(), RemoteSettings(config, options.assetRoot)) {
   SoundSynth::AddAll(mixer);
   SdlAudioBackend::Describe(mixer, clips);
-  if (options.openAudio) {
-    std::string error;
-    if (!mixer.OpenDevice(&error)) Log::Error(error + " (playing without sound)");
-  }
+  if (options.openAudio) OpenAudio();
   ads.SetPauseHook([this](bool paused) {
     appPaused = paused;
     this->world.SetAppPaused(paused);
     mixer.SetGlobalPause(paused);  // the game is frozen under a full-screen ad: so is its sound
   });
+}
+
+void DesktopPlatform::OpenAudio() {
+  std::string error;
+  if (!mixer.OpenDevice(&error)) Log::Error(error + " (playing without sound)");
 }
 
 DesktopPlatform::~DesktopPlatform() {

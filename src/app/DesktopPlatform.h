@@ -12,7 +12,7 @@
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
-#include "platform/net/TcpConnectivityProbe.h"
+#include "platform/net/ConnectivityProbe.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/services/RemoteConfigService.h"
 #include "platform/services/ServiceConfig.h"
@@ -31,13 +31,14 @@ namespace cp {
 struct DesktopOptions {
   std::filesystem::path dataDir;    // empty: the usual place (DataDirectory)
   std::filesystem::path assetRoot;  // where config/services.json is
-  bool openAudio = true;            // false: the mixer runs without a device (silent)
+  bool openAudio = true;            // false: the mixer runs without a device (silent) until OpenAudio
 };
 
 // Every platform service and system of a world on the desktop: input fed from SDL events, the mixer on the
 // sound card with the synthesized sounds, SDL haptics, stored settings, device id, analytics and
 // attribution in the data directory, the local test-ads service and remote configuration from the shipped
-// config, and the TCP connectivity probe (disabled: the shipped default names no host). Construct it after
+// config, and the connectivity probe: a TCP connect to the configured host, or, with none (the shipped
+// default), the local test network, which is always there so a ready video can be watched. Construct it after
 // the world; give its Parts() to the world before any scene is built; destroy the world's objects before it.
 // Throws std::runtime_error (or ServiceError) naming what could not be set up.
 class DesktopPlatform {
@@ -51,6 +52,8 @@ class DesktopPlatform {
   bool Step(float realSeconds);
   bool AppPaused() const { return appPaused; }
   PlatformParts Parts();
+  // Opens the sound device, if it is not open; without one the game plays silently (logged).
+  void OpenAudio();
 
   World& world;
   std::filesystem::path dataDir;
@@ -68,7 +71,8 @@ class DesktopPlatform {
   Tweens tweens;
   FileStoredSettings settings;
   SdlHaptics haptics;
-  TcpConnectivityProbe probe{world.Continuations(), TcpConnectivityProbe::Config{}};
+  std::unique_ptr<ConnectivityProbe> ownedProbe;  // the kind the config asks for
+  ConnectivityProbe& probe;
   TestAdsMediation ads;
   std::shared_ptr<ServiceDatabase> database;
   SqliteAnalytics analytics;

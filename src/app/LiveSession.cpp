@@ -10,7 +10,7 @@
 namespace catpack {
 
 LiveSession::LiveSession(const std::filesystem::path& dataDir)
-    : platform(world, {dataDir, cp::Resources::Root()}), content(cp::Resources::Root()) {
+    : platform(world, {dataDir, cp::Resources::Root(), false}), content(cp::Resources::Root()) {
   SetUpGame(world, content, platform.Parts());
   // Content may name clips the synthesizer lacks; they resolve (and stay silent, logged once).
   cp::SdlAudioBackend::Describe(platform.mixer, platform.clips);

@@ -18,6 +18,7 @@ class LiveSession : public PlaySession {
   cp::Input* PlayerInput() override { return &platform.input; }
   double Step(double realSeconds) override;
   bool Finished() const override { return false; }
+  void OpenAudio() override { platform.OpenAudio(); }
 
  private:
   cp::World world;

@@ -68,6 +68,7 @@ class PlayLoop {
         overlay(session.Ads(), session.AdSeconds()),
         input(window, session.PlayerInput() ? *session.PlayerInput() : dummyInput) {
     input.SetReleaseFilter([this](cp::Vec2 point) { return overlay.Release(point); });
+    work.reserve(1 << 16);
   }
 
   // Runs until the window closes, the scenario ends or the time is up. Returns the exit code.
@@ -83,10 +84,15 @@ class PlayLoop {
       overlay.Update(covered);
       window.BeginFrame(cp::Palette::SkyTop);
       view.Draw(session.World(), session.Animation(), overlay, covered);
-      if (frames == 0) firstFrame = Since(started), firstFrameProcess = ProcessStats::SecondsSinceStart();
+      if (frames == 0) {
+        firstFrame = Since(started);
+        firstFrameProcess = ProcessStats::SecondsSinceStart();
+      }
       if (!TakeScreenshots(clock)) return 1;
       window.Present();
+      if (frames == 0) session.OpenAudio();
       ++frames;
+      work.push_back(std::chrono::duration<double, std::milli>(Clock::now() - frameStart).count());
       last = clock;
       if ((options.exitAfter && clock >= *options.exitAfter) || session.Finished()) break;
       Pace(frameStart);
@@ -135,6 +141,19 @@ class PlayLoop {
                 firstFrame * 1000, firstFrameProcess * 1000);
     std::printf("resident memory %.1f MiB, peak %.1f MiB\n", ProcessStats::ResidentMiB(),
                 ProcessStats::PeakResidentMiB());
+    // Frame work: events, the game's step, drawing and presenting, without the wait for the next frame.
+    // The first frame (loading, the backdrop's textures) and the one that opened the sound are left out.
+    if (work.size() > 2) {
+      std::vector<double> sorted(work.begin() + 2, work.end());
+      std::sort(sorted.begin(), sorted.end());
+      auto at = [&](double share) {
+        return sorted[std::min(sorted.size() - 1, std::size_t(share * double(sorted.size())))];
+      };
+      std::printf("frame work median %.2f ms, p99 %.2f ms, worst %.2f ms\n", at(0.5), at(0.99),
+                  sorted.back());
+    }
+    std::printf("renderer %s%s%s\n", window.Software() ? "software" : "accelerated",
+                window.SoftwareReason().empty() ? "" : ": ", window.SoftwareReason().c_str());
   }
 
   const PlayOptions& options;
@@ -146,6 +165,7 @@ class PlayLoop {
   cp::SdlInput input;
   std::size_t pendingShot = 0;
   long frames = 0;
+  std::vector<double> work;  // milliseconds of each frame's work
   double firstFrame = 0, firstFrameProcess = 0;
   bool quit = false;
 };
@@ -169,9 +189,6 @@ int Play(const PlayOptions& options, Clock::time_point started) {
     session = std::make_unique<LiveSession>(options.dataDir);
   } else {
     cp::SoundSynth::AddAll(scenarioMixer);
-    std::string error;
-    if (!scenarioMixer.OpenDevice(&error))
-      std::fprintf(stderr, "%s (playing without sound)\n", error.c_str());
     session = std::make_unique<ScenarioSession>(options.scenario, scenarioMixer);
   }
   PlayLoop loop(options, *window, *session);

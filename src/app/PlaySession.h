@@ -22,6 +22,9 @@ class PlaySession {
   virtual double Step(double realSeconds) = 0;
   // The scenario ran out (a live game never does).
   virtual bool Finished() const = 0;
+  // Opens the sound device. Called once the first frame is on screen: opening it takes about a tenth of a
+  // second, which the first frame need not wait for.
+  virtual void OpenAudio() = 0;
 };
 
 }  // namespace catpack

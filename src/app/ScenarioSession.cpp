@@ -19,8 +19,17 @@ std::unique_ptr<GameHarness> MakeHarness(const Scenario& scenario) {
 
 }  // namespace
 
+void ScenarioSession::OpenAudio() {
+  std::string error;
+  if (!mixer.OpenDevice(&error)) std::fprintf(stderr, "%s (playing without sound)\n", error.c_str());
+}
+
 ScenarioSession::ScenarioSession(const std::filesystem::path& file, cp::Mixer& mixer)
-    : scenario(Scenario::Load(file)), harness(MakeHarness(scenario)), target(*harness), driver(scenario) {
+    : mixer(mixer),
+      scenario(Scenario::Load(file)),
+      harness(MakeHarness(scenario)),
+      target(*harness),
+      driver(scenario) {
   ScenarioCheck::Run(scenario, ContentNames(harness->content.Root()), harness->content.Registry());
   driver.Prepare(target);
   // The harness keeps the log for its tests; the window's user wants to read it.

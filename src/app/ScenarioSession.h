@@ -26,10 +26,12 @@ class ScenarioSession : public PlaySession {
   cp::Input* PlayerInput() override { return nullptr; }
   double Step(double realSeconds) override;
   bool Finished() const override { return driver.Finished(framesRun); }
+  void OpenAudio() override;
 
  private:
   void PlayThroughMixer(cp::Mixer& mixer);
 
+  cp::Mixer& mixer;
   Scenario scenario;
   std::unique_ptr<GameHarness> harness;
   HarnessTarget target;

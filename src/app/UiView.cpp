@@ -84,8 +84,14 @@ void UiView::DrawText(const Text& label, DrawRect rect, float scale, int layer) 
   float lineHeight = float(size) * 1.25f;
   float top = rect.y + rect.h / 2 - lineHeight * float(lines.size()) / 2 + lineHeight / 2;
   float pivotX = 0.5f, x = rect.x + rect.w / 2;
-  if (label.alignment == Text::Alignment::Left) pivotX = 0, x = rect.x;
-  if (label.alignment == Text::Alignment::Right) pivotX = 1, x = rect.x + rect.w;
+  if (label.alignment == Text::Alignment::Left) {
+    pivotX = 0;
+    x = rect.x;
+  }
+  if (label.alignment == Text::Alignment::Right) {
+    pivotX = 1;
+    x = rect.x + rect.w;
+  }
   Rgba color = ToRgba(label.GetColor());
   for (std::size_t i = 0; i < lines.size(); ++i)
     text.Draw(draw, layer, lines[i], size, color, {x, top + lineHeight * float(i)}, {pivotX, 0.5f});

@@ -240,8 +240,14 @@ void VectorRenderer::RoundedRect(int layer, DrawRect r, float radius, Rgba color
 // A translucent polygon the size of a panel is slow to blend in the software renderer (each triangle of
 // the fan spans the whole panel): three rects and four corner pies cover the same pixels once each.
 void VectorRenderer::BlendedRoundedRect(int layer, DrawRect r, float radius, Rgba color) {
-  if (r.w < 0) r.x += r.w, r.w = -r.w;
-  if (r.h < 0) r.y += r.h, r.h = -r.h;
+  if (r.w < 0) {
+    r.x += r.w;
+    r.w = -r.w;
+  }
+  if (r.h < 0) {
+    r.y += r.h;
+    r.h = -r.h;
+  }
   FillRect(layer, {r.x + radius, r.y, r.w - 2 * radius, r.h}, color);
   FillRect(layer, {r.x, r.y + radius, radius, r.h - 2 * radius}, color);
   FillRect(layer, {r.x + r.w - radius, r.y + radius, radius, r.h - 2 * radius}, color);

@@ -1,6 +1,10 @@
 #include "app/Window.h"
 
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
 #include <stdexcept>
+#include <string_view>
 
 namespace cp {
 namespace {
@@ -15,9 +19,65 @@ Vec2 WindowSize(SDL_Window* window) {
   return {float(w), float(h)};
 }
 
+// The OpenGL driver's own name ("llvmpipe (LLVM 15.0.6, 256 bits)"), when the renderer draws through
+// OpenGL; empty otherwise.
+std::string GlDriverName(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name).substr(0, 6) != "opengl")
+    return "";
+  using GetString = const unsigned char* (*)(unsigned);
+  constexpr unsigned kGlRenderer = 0x1F01;  // GL_RENDERER
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+  return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+bool IsSoftwareRasterizer(std::string name) {
+  std::transform(name.begin(), name.end(), name.begin(),
+                 [](unsigned char c) { return char(std::tolower(c)); });
+  for (std::string_view mark : {"llvmpipe", "softpipe", "swrast", "software rasterizer"})
+    if (name.find(mark) != std::string::npos) return true;
+  return false;
+}
+
+// Whether the machine has a graphics device its OpenGL driver could use (Linux: a DRM node). Without one,
+// Mesa falls back to a software rasterizer, and merely loading it to ask costs tens of megabytes.
+bool HasGraphicsDevice() {
+#ifdef __linux__
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error)) {
+    const std::string name = entry.path().filename().string();
+    if (name.starts_with("renderD") || name.starts_with("card")) return true;
+  }
+  return false;
+#else
+  return true;
+#endif
+}
+
 }  // namespace
 
 Window::Window(const WindowOptions& options) {
+  if (!options.software && !HasGraphicsDevice()) {
+    WindowOptions soft = options;
+    soft.software = true;
+    Open(soft);
+    softwareReason = "no graphics device for OpenGL";
+    return;
+  }
+  Open(options);
+  if (options.software) return;
+  const std::string driver = GlDriverName(renderer);
+  if (!IsSoftwareRasterizer(driver)) return;
+  Release();
+  WindowOptions soft = options;
+  soft.software = true;
+  Open(soft);
+  softwareReason = "the OpenGL driver \"" + driver + "\" is a software rasterizer";
+}
+
+void Window::Open(const WindowOptions& options) {
+  software = options.software;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("SDL video init");
   Uint32 windowFlags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   windowFlags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
@@ -59,6 +119,9 @@ SDL_Texture* Window::EnsureCanvas() {
                              kReferenceHeight);
   // Every pixel of a frame is opaque: copying it need not blend.
   if (canvas) SDL_SetTextureBlendMode(canvas, SDL_BLENDMODE_NONE);
+  // SDL's software renderer filters a linear scale pixel by pixel, several milliseconds a frame at the
+  // default window size; its nearest-pixel scale is a plain stretch.
+  if (canvas && software) SDL_SetTextureScaleMode(canvas, SDL_ScaleModeNearest);
   return canvas;
 }
 

@@ -15,7 +15,10 @@ struct WindowOptions {
   int height = 720;
   bool hidden = false;  // no visible window (tests, screenshots)
   bool vsync = true;
-  bool software = false;  // the software renderer: works under the dummy video driver
+  // The software renderer: works under the dummy video driver. Without it, an OpenGL driver that is itself
+  // a software rasterizer (Mesa's llvmpipe, softpipe, swrast) is passed over for it too: drawing through it
+  // costs far more CPU and memory than SDL's own software renderer.
+  bool software = false;
 };
 
 // The desktop window. Everything is drawn on a fixed 1920x1080 reference canvas that Present() scales
@@ -34,6 +37,9 @@ class Window {
   Window& operator=(const Window&) = delete;
 
   SDL_Renderer* Renderer() const { return renderer; }
+  // Whether frames are drawn by SDL's software renderer, and why when it was not asked for.
+  bool Software() const { return software; }
+  const std::string& SoftwareReason() const { return softwareReason; }
   SDL_Window* Handle() const { return window; }
   // The render target this frame is drawn on: the canvas texture, or null for the window itself.
   SDL_Texture* FrameTarget() const { return direct ? nullptr : canvas; }
@@ -53,6 +59,7 @@ class Window {
   Vec2 TouchToReference(float normalizedX, float normalizedY) const;
 
  private:
+  void Open(const WindowOptions& options);
   void Release();
   bool OutputIsReferenceSize() const;
   SDL_Texture* EnsureCanvas();
@@ -61,6 +68,8 @@ class Window {
   SDL_Renderer* renderer = nullptr;
   SDL_Texture* canvas = nullptr;
   bool direct = false;
+  bool software = false;
+  std::string softwareReason;
 };
 
 }  // namespace cp

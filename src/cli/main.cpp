@@ -10,12 +10,10 @@
 #include "app/PlayCommand.h"
 #include "app/PreviewCommand.h"
 #endif
-#if CATPACK_HAS_RUNNER
 #include "runner/AnalyticsCommand.h"
 #include "runner/AutoplayCommand.h"
 #include "runner/CommandLine.h"
 #include "runner/SimCommand.h"
-#endif
 
 namespace {
 
@@ -29,10 +27,11 @@ struct Command {
 
 #if !CATPACK_HAS_PLAY
 const char* NoWindowHelp() {
-  return "usage: catpack play\nThe desktop window is not part of this build (CATPACK_DESKTOP=OFF).\n";
+  return "usage: catpack play\nThis build has no desktop window (configured with CATPACK_DESKTOP=OFF).\n";
 }
 int NoWindow(int, char**) {
-  std::fprintf(stderr, "catpack play: the desktop window is not part of this build\n");
+  std::fprintf(stderr,
+               "catpack play: this build has no desktop window (configured with CATPACK_DESKTOP=OFF)\n");
   return 1;
 }
 #endif
@@ -44,20 +43,16 @@ const std::vector<Command>& Commands() {
 #else
     {"play", "the game in a window (not part of this build)", NoWindowHelp, NoWindow, false},
 #endif
-#if CATPACK_HAS_RUNNER
     {"sim", "plays a scenario without a window and writes its trace", catpack::SimHelp, catpack::SimCommand,
      true},
     {"autoplay", "the bot plays headless runs; a table, or a report with plots", catpack::AutoplayHelp,
      catpack::AutoplayCommand, true},
-#endif
 #if CATPACK_HAS_PLAY
     {"preview", "draws a level part with its objects into a PNG file", catpack::PreviewHelp,
      catpack::PreviewCommand, true},
 #endif
-#if CATPACK_HAS_RUNNER
     {"analytics", "lists the analytics events stored on this machine", catpack::AnalyticsHelp,
      catpack::AnalyticsCommand, false},
-#endif
   };
   return commands;
 }
@@ -113,10 +108,8 @@ int Run(const Command& command, int argc, char** argv) {
   }
   try {
     return command.run(argc, argv);
-#if CATPACK_HAS_RUNNER
   } catch (const catpack::UsageError& refused) {
     return Refuse(who, refused.what());
-#endif
   } catch (const std::exception& error) {
     std::fprintf(stderr, "%s: %s\n", who.c_str(), error.what());
     return 1;

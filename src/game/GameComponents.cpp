@@ -8,7 +8,7 @@
 #include "game/player/PlayerComponents.h"
 #include "game/session/SessionComponents.h"
 #include "game/tutorial/TutorialComponents.h"
-#include "game/ui/FlowComponents.h"
+#include "game/ui/UiComponents.h"
 
 namespace catpack {
 
@@ -18,11 +18,11 @@ void RegisterGameComponents() {
   RegisterAnalyticsComponents();
   RegisterAudioComponents();
   RegisterCourseComponents();
-  RegisterFlowComponents();
   RegisterObjectComponents();
   RegisterPlayerComponents();
   RegisterSessionComponents();
   RegisterTutorialComponents();
+  RegisterUiComponents();
 }
 
 }  // namespace catpack

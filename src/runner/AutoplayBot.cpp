@@ -15,14 +15,15 @@
 namespace catpack {
 namespace {
 
-constexpr int kHorizon = 90;          // frames looked ahead for a loss
-constexpr int kMaxWait = 60;          // frames a touch may be planned ahead
-constexpr int kFlight = 150;          // frames a planned jump is flown at most
-constexpr int kSettle = 6;            // frames every cat must run on after landing
+constexpr int kHorizon = 90;                               // frames looked ahead for a loss
+constexpr int kMaxWait = 60;                               // frames a touch may be planned ahead
+constexpr int kFlight = 150;                               // frames a planned jump is flown at most
+constexpr int kAhead = kMaxWait + 2 * kFlight + kHorizon;  // frames a decision may look ahead at most
+constexpr int kSettle = 6;                                 // frames every cat must run on after landing
 constexpr int kReplan = 8;            // frames a chosen touch is kept before it is looked for afresh
 constexpr int kChecked = 4;           // best touches checked for what follows them
 constexpr float kMarginStep = 0.05f;  // margins closer than this count the same
-constexpr int kHolds[] = {0, 2, 4, 6, 8, 10, 12, 14};
+const std::vector<int> kHolds = {0, 2, 4, 6, 8, 10, 12, 14};
 
 PlayerManager* ManagerOf(const cp::World& world) {
   cp::Object* hub = world.Find("PlayerManager");
@@ -86,6 +87,9 @@ JumpModel AutoplayBot::ModelOf(const cp::World& world, const PlayerController& l
       model.speed = settings->currentSpeed;
       model.maxSpeed = settings->maxSpeed;
       model.ramp = settings->isPlaying && !settings->isReviving ? settings->speedMultiplier : 0;
+      std::vector<JumpModel::Ceiling> ceilings;
+      for (const auto& step : GameSettings::kSpeedSteps) ceilings.push_back({step.above, step.maxSpeed});
+      model.RampAhead(settings->distance, ceilings, kAhead);
     }
   return model;
 }
@@ -125,12 +129,13 @@ std::vector<JumpPlanner::Cat> AutoplayBot::PackOf(const cp::World& world, const 
 }
 
 bool AutoplayBot::Continues(const JumpPlanner& planner, const JumpPlanner::Flight& flight) const {
-  const auto after = planner.Fly(flight.end, std::nullopt, kHorizon, 0);
+  const auto untouched = planner.FlyUntouched(flight.end, kHorizon, kMaxWait + 1);
+  const auto& after = untouched.Flown();
   if (after.firstLoss < 0) return true;
   const int survivors = int(flight.end.cats.size());
   for (int wait = 0; wait <= std::min(after.firstLoss, kMaxWait); wait += 3)
     for (int hold : {0, 4, 8, 14}) {
-      const auto next = planner.Fly(flight.end, JumpPlanner::Plan{wait, hold}, kFlight, kSettle);
+      const auto next = planner.Fly(untouched, JumpPlanner::Plan{wait, hold}, kFlight, kSettle);
       if (next.jumped && next.survivors == survivors) return true;
     }
   return false;
@@ -138,15 +143,15 @@ bool AutoplayBot::Continues(const JumpPlanner& planner, const JumpPlanner::Fligh
 
 std::optional<AutoplayBot::Choice> AutoplayBot::Choose(const JumpPlanner& planner,
                                                        const JumpPlanner::State& now) const {
-  const auto ahead = planner.Fly(now, std::nullopt, kHorizon, 0);
+  const auto untouched = planner.FlyUntouched(now, kHorizon, kMaxWait + 1);
+  const auto& ahead = untouched.Flown();
   if (ahead.firstLoss < 0) return std::nullopt;
   std::vector<Choice> choices;
-  for (int wait = 0; wait <= std::min(ahead.firstLoss, kMaxWait); wait += wait < 2 ? 1 : 2)
-    for (int hold : kHolds) {
-      const JumpPlanner::Plan plan{wait, hold};
-      auto flight = planner.Fly(now, plan, kFlight, kSettle);
-      if (flight.jumped) choices.push_back({plan, std::move(flight)});
-    }
+  for (int wait = 0; wait <= std::min(ahead.firstLoss, kMaxWait); wait += wait < 2 ? 1 : 2) {
+    auto flights = planner.FlyHolds(untouched, wait, kHolds, kFlight, kSettle);
+    for (std::size_t i = 0; i < kHolds.size(); ++i)
+      if (flights[i].jumped) choices.push_back({JumpPlanner::Plan{wait, kHolds[i]}, std::move(flights[i])});
+  }
   if (choices.empty()) return std::nullopt;
   std::sort(choices.begin(), choices.end(),
             [](const Choice& a, const Choice& b) { return Rank(a.plan, a.flight) > Rank(b.plan, b.flight); });

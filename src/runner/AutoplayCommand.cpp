@@ -38,6 +38,8 @@ AutoplayArgs ParseArgs(int argc, char** argv) {
       args.batch.seed = unsigned(line.Whole(0, 0xffffffffL));
     else if (flag == "--jobs")
       args.batch.jobs = int(line.Whole(1, 256));
+    else if (flag == "--max-seconds")
+      args.batch.run.maxSeconds = double(line.Whole(1, 86400));
     else if (flag == "--part")
       args.batch.run.part = line.Value();
     else if (flag == "--taps")
@@ -86,7 +88,7 @@ AutoplayBatch::Progress ProgressFor(const AutoplayArgs& args) {
 
 const char* AutoplayHelp() {
   return "usage: catpack autoplay [--runs N] [--seed S] [--jobs N] [--part NAME] [--taps perfect|random]\n"
-         "                        [--report DIR] [--list-parts] [--progress]\n"
+         "                        [--max-seconds S] [--report DIR] [--list-parts] [--progress]\n"
          "The bot plays N headless runs on seeds S, S+1, ... and prints a row per run (distance,\n"
          "coins, fish, largest pack, why each cat was lost) and the means.\n"
          "  --runs N         runs to play (1)\n"
@@ -95,6 +97,7 @@ const char* AutoplayHelp() {
          "  --part NAME      every part after the start part is this level part; a run passes when\n"
          "                   the pack gets past it, and the exit code is 1 when one did not\n"
          "  --taps perfect|random   how exactly the bot times its taps (perfect)\n"
+         "  --max-seconds S  the longest a run may last, in seconds of real time (600)\n"
          "  --report DIR     also write DIR/index.html with SVG plots: the distance distribution,\n"
          "                   lost cats by cause and by level part, lost cats over distance\n"
          "  --list-parts     print the names of the level parts and stop\n"

@@ -34,14 +34,13 @@ std::string BinLabel(int bin, float width) {
 AutoplayReport::AutoplayReport(const AutoplayBatch::Options& options,
                                const std::vector<AutoplayRun::Result>& results)
     : options(options), results(results) {
-  for (const auto& result : results) sortedDistances.push_back(result.distance);
+  std::vector<DistanceDistribution::Run> runs;
+  for (const auto& result : results) {
+    sortedDistances.push_back(result.distance);
+    runs.push_back({result.distance, !result.timedOut});
+  }
   std::sort(sortedDistances.begin(), sortedDistances.end());
-}
-
-float AutoplayReport::DistancePercentile(double share) const {
-  if (sortedDistances.empty()) return 0;
-  const auto rank = std::size_t(std::ceil(share * double(sortedDistances.size())));
-  return sortedDistances[std::clamp<std::size_t>(rank, 1, sortedDistances.size()) - 1];
+  distribution = DistanceDistribution::Of(runs);
 }
 
 float AutoplayReport::BinWidth() const {
@@ -122,9 +121,8 @@ std::string AutoplayReport::Html() const {
   row("taps", options.run.taps == AutoplayBot::Taps::Perfect ? "perfect" : "random");
   row("level part", part);
   row("distance: mean", Fixed(sum / runs));
-  row("distance: median", Fixed(DistancePercentile(0.5)));
-  row("distance: 10th to 90th percentile",
-      Fixed(DistancePercentile(0.1)) + " to " + Fixed(DistancePercentile(0.9)));
+  row("distance: median", Fixed(distribution.median));
+  row("distance: 10th to 90th percentile", Fixed(distribution.p10) + " to " + Fixed(distribution.p90));
   row("cats lost", std::to_string(lost));
   html += "</table>\n";
   for (const char* picture : {"distance.svg", "causes.svg", "parts.svg", "difficulty.svg"})

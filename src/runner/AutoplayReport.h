@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "runner/AutoplayBatch.h"
+#include "runner/DistanceDistribution.h"
 #include "runner/SvgBarChart.h"
 
 namespace catpack {
@@ -24,8 +25,6 @@ class AutoplayReport {
   SvgBarChart CauseChart() const;
   SvgBarChart PartChart() const;
   SvgBarChart DifficultyChart() const;
-  // The distance below which `share` (0 to 1) of the runs ended (nearest rank).
-  float DistancePercentile(double share) const;
 
  private:
   std::string Html() const;
@@ -35,6 +34,7 @@ class AutoplayReport {
   AutoplayBatch::Options options;
   std::vector<AutoplayRun::Result> results;
   std::vector<float> sortedDistances;
+  DistanceDistribution distribution;  // median and percentiles, as the table's line has them
 };
 
 }  // namespace catpack

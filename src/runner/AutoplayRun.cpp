@@ -54,7 +54,9 @@ AutoplayRun::Result AutoplayRun::Play() {
       case AutoplayBot::Action::None:
         break;
     }
+    if (options.beforeFrame) options.beforeFrame(harness.world);
     harness.Frames(1);
+    if (options.afterFrame) options.afterFrame(harness.world);
     pack.Update(harness.world);
     Collect(harness, result);
     for (std::size_t i = result.lossPlaces.size(); i < pack.Parts().size(); ++i)

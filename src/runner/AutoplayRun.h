@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,9 @@ class AutoplayRun {
     double maxSeconds = 600;   // of real time
     int fps = 60;
     std::filesystem::path assets;  // empty: the default asset root
+    // Called just before and just after each game frame (the bot's thinking comes before), e.g. to count
+    // what a frame takes from the heap.
+    std::function<void(const cp::World&)> beforeFrame, afterFrame;
   };
 
   // Where a cat was lost: the level part it was in ("" for none) and the run's distance then.

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <utility>
 
+#include "runner/DistanceDistribution.h"
+
 namespace catpack {
 namespace {
 
@@ -64,6 +66,13 @@ void AutoplayTable::Write(std::ostream& out, bool partCheck) const {
                 seconds / n);
   if (partCheck) out << Format("  %d of %zu passed", passed, rows.size());
   out << '\n';
+  if (!partCheck) out << Distribution().Line() << '\n';
+}
+
+DistanceDistribution AutoplayTable::Distribution() const {
+  std::vector<DistanceDistribution::Run> runs;
+  for (const auto& row : rows) runs.push_back({row.result.distance, !row.result.timedOut});
+  return DistanceDistribution::Of(runs);
 }
 
 }  // namespace catpack

@@ -67,8 +67,14 @@ WorldBox CourseView::SpanOf(const WorldBox& box) const {
     grew = false;
     for (auto& other : ground) {
       if (std::fabs(other.top - box.top) > kJoin) continue;
-      if (other.left < span.left && other.right >= span.left - kJoin) span.left = other.left, grew = true;
-      if (other.right > span.right && other.left <= span.right + kJoin) span.right = other.right, grew = true;
+      if (other.left < span.left && other.right >= span.left - kJoin) {
+        span.left = other.left;
+        grew = true;
+      }
+      if (other.right > span.right && other.left <= span.right + kJoin) {
+        span.right = other.right;
+        grew = true;
+      }
     }
   }
   return span;

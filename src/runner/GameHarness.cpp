@@ -8,20 +8,12 @@
 #include "platform/ui/Click.h"
 
 namespace catpack {
-namespace {
-
-std::filesystem::path AssetRoot(const std::filesystem::path& given) {
-  if (!given.empty()) cp::Resources::SetRoot(given);
-  return cp::Resources::Root();
-}
-
-}  // namespace
 
 GameHarness::GameHarness() : GameHarness(Options{}) {}
 
 GameHarness::GameHarness(Options options)
     : platform(world, options.services),
-      content(AssetRoot(options.assets)),
+      content(options.assets.empty() ? cp::Resources::Root() : options.assets),
       fps(options.fps),
       logSink(cp::Log::AddSink(
           [this](cp::LogLevel level, std::string_view line) { log.emplace_back(level, line); })) {

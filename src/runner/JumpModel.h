@@ -1,4 +1,5 @@
 #pragma once
+#include <vector>
 
 namespace catpack {
 
@@ -15,10 +16,21 @@ struct JumpModel {
   float maxSpeed = 10;  // the speed it ramps up to
   float ramp = 0;       // added to the speed each frame while below the ceiling
 
+  // The ceiling also rises with the distance run: above each step's distance it is the step's speed.
+  struct Ceiling {
+    float above, maxSpeed;
+  };
+  // Works out the speed of the next `frames` frames from the distance run so far and the distance steps of
+  // the ceiling, which a flight may cross.
+  void RampAhead(float distance, const std::vector<Ceiling>& ceilings, int frames);
+
   // The speed in frame `frame` (0 = the next one).
   float SpeedAt(int frame) const;
   // Frames a routine waiting `seconds` of game time takes to resume (never the same frame).
   int DelayFrames(float seconds) const;
+
+ private:
+  std::vector<float> speeds;  // by frame, when worked out ahead
 };
 
 }  // namespace catpack

@@ -1,7 +1,9 @@
 #include "runner/JumpPlanner.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <limits>
 
 #include "game/player/CatchTheCats.h"
 #include "game/player/PlayerManager.h"
@@ -11,6 +13,14 @@ namespace {
 
 constexpr float kPenetration = 0.35f;  // a box this far into a surface it came down on is pushed back up
 constexpr float kTouching = 0.01f;     // boxes closer than this do not count as overlapping
+// Hazards and ground further than this along x from a cat's box leave its clearance as it is (capped at
+// kEnough), with room to spare for rounding.
+constexpr float kClearanceReach = 2 * JumpPlanner::kEnough;
+// A cat's nearby boxes are gathered for this much travel along the course either way, with this much more
+// room for rounding; a window holds at most kNearMost of each kind, else the cat looks at all of them.
+constexpr float kNearTravel = 4;
+constexpr float kNearRoom = 0.5f;
+constexpr int kNearMost = 32;
 
 bool Overlap(const WorldBox& a, const WorldBox& b) {
   return a.left < b.right - kTouching && a.right > b.left + kTouching && a.bottom < b.top - kTouching &&
@@ -28,13 +38,72 @@ bool InWindow(JumpPlanner::Starts starts, int delay, int frame) {
 
 }  // namespace
 
+// The ground boxes and still hazards whose x extent comes near a cat, by number in the view's lists, gathered
+// at course position `at` of its origin: good for every question about the cat while it stays within
+// kNearTravel of there. Most of a course lies far from the pack at any moment.
+struct JumpPlanner::Near {
+  bool gathered = false;
+  float at = 0;
+  int groundCount = -1, hazardCount = -1;  // -1: too many to hold, look at all
+  std::array<short, kNearMost> ground{}, hazards{};
+};
+
 struct JumpPlanner::Track {
   Cat cat;
   bool alive = true;
   bool airborne = false;  // has left the ground since its last renewal and not landed again
   int grounded = 0;       // frames on the ground in a row
   float margin = kEnough;
+  Near near;
 };
+
+void JumpPlanner::Gather(Track& track, float shift) const {
+  Near& near = track.near;
+  near.gathered = true;
+  near.at = track.cat.x + shift;
+  // Every box any question about the cat's box or feet can reach from anywhere within the travel.
+  const float reach = kClearanceReach + kNearTravel + kNearRoom;
+  const float from = near.at + std::min(shape.left, shape.feetX - shape.feetRadius) - reach;
+  const float to = near.at + std::max(shape.right, shape.feetX + shape.feetRadius) + reach;
+  auto gather = [&](auto&& boxOf, std::size_t count, auto take, std::array<short, kNearMost>& into) {
+    int held = 0;
+    for (std::size_t i = 0; i < count && held >= 0; ++i) {
+      const WorldBox& box = boxOf(i);
+      if (!take(i) || box.right < from || box.left > to) continue;
+      if (held == kNearMost || i > std::size_t(std::numeric_limits<short>::max()))
+        held = -1;
+      else
+        into[std::size_t(held++)] = short(i);
+    }
+    return held;
+  };
+  const auto& ground = view.Ground();
+  const auto& hazards = view.Hazards();
+  near.groundCount = gather([&](std::size_t i) -> const WorldBox& { return ground[i]; }, ground.size(),
+                            [](std::size_t) { return true; }, near.ground);
+  near.hazardCount = gather([&](std::size_t i) -> const WorldBox& { return hazards[i].box; }, hazards.size(),
+                            [&](std::size_t i) { return !hazards[i].charges; }, near.hazards);
+}
+
+template <class Visit>
+void JumpPlanner::EachNear(Track& track, float shift, bool ground, Visit visit) const {
+  Near& near = track.near;
+  if (!near.gathered || std::fabs(track.cat.x + shift - near.at) > kNearTravel) Gather(track, shift);
+  const int count = ground ? near.groundCount : near.hazardCount;
+  const auto& numbers = ground ? near.ground : near.hazards;
+  for (int k = 0; k < count; ++k)
+    if (!visit(std::size_t(numbers[std::size_t(k)]))) return;
+  if (count >= 0) return;
+  const auto& hazards = view.Hazards();
+  const std::size_t all = ground ? view.Ground().size() : hazards.size();
+  for (std::size_t i = 0; i < all; ++i)
+    if ((ground || !hazards[i].charges) && !visit(i)) return;
+}
+
+template <class Visit>
+void JumpPlanner::EachGroundNear(Track& track, float shift, Visit visit) const {
+  EachNear(track, shift, true, [&](std::size_t i) { return visit(view.Ground()[i]); });
+}
 
 WorldBox JumpPlanner::BoxOf(const Track& track, float shift) const {
   const Cat& cat = track.cat;
@@ -43,14 +112,16 @@ WorldBox JumpPlanner::BoxOf(const Track& track, float shift) const {
           cat.feet + (cat.air ? shape.airTop : shape.runTop)};
 }
 
-const WorldBox* JumpPlanner::GroundUnder(const Track& track, float shift) const {
+const WorldBox* JumpPlanner::GroundUnder(Track& track, float shift) const {
   const float cx = track.cat.x + shift + shape.feetX, cy = track.cat.feet, r = shape.feetRadius;
-  for (auto& ground : view.Ground()) {
+  const WorldBox* under = nullptr;
+  EachGroundNear(track, shift, [&](const WorldBox& ground) {
     const float dx = std::max({ground.left - cx, 0.0f, cx - ground.right});
     const float dy = std::max({ground.bottom - cy, 0.0f, cy - ground.top});
-    if (dx * dx + dy * dy <= r * r) return &ground;
-  }
-  return nullptr;
+    if (dx * dx + dy * dy <= r * r) under = &ground;
+    return !under;
+  });
+  return under;
 }
 
 WorldBox JumpPlanner::HazardBox(std::size_t index, const std::vector<float>& drift) const {
@@ -73,16 +144,23 @@ void JumpPlanner::Charge(std::vector<float>& drift, const Cat& lead, float shift
   }
 }
 
-float JumpPlanner::Clearance(const WorldBox& box, const std::vector<float>& drift) const {
+float JumpPlanner::Clearance(Track& track, float shift, const WorldBox& box,
+                             const std::vector<float>& drift) const {
   float clearance = kEnough;
-  for (std::size_t i = 0; i < view.Hazards().size(); ++i)
+  auto hazard = [&](std::size_t i) {
     clearance = std::min(clearance, Gap(box, HazardBox(i, drift)));
-  for (auto& ground : view.Ground()) {
+    return true;
+  };
+  EachNear(track, shift, false, hazard);
+  for (std::size_t i = 0; i < view.Hazards().size(); ++i)
+    if (view.Hazards()[i].charges) hazard(i);
+  EachGroundNear(track, shift, [&](const WorldBox& ground) {
     // Only ground still ahead can be run into; the corner of its top is what the box must pass.
-    if (ground.left < box.right - kTouching || ground.top < box.bottom - kEnough) continue;
+    if (ground.left < box.right - kTouching || ground.top < box.bottom - kEnough) return true;
     const float ahead = ground.left - box.right, above = box.bottom - ground.top;
     clearance = std::min(clearance, above < 0 ? ahead : std::max(ahead, above));
-  }
+    return true;
+  });
   return clearance;
 }
 
@@ -92,93 +170,199 @@ bool JumpPlanner::Step(Track& track, float shift, const std::vector<float>& drif
   cat.velocity -= model.gravity * model.frameSeconds;
   cat.feet += cat.velocity * model.frameSeconds;
   WorldBox box = BoxOf(track, shift);
-  for (auto& ground : view.Ground()) {
-    if (!Overlap(box, ground)) continue;
-    if (lastBottom < ground.top - kPenetration) return false;  // ran into its side
+  bool ranInto = false;
+  EachGroundNear(track, shift, [&](const WorldBox& ground) {
+    if (!Overlap(box, ground)) return true;
+    ranInto = lastBottom < ground.top - kPenetration;  // ran into its side
+    if (ranInto) return false;
     cat.feet += ground.top - box.bottom;
     cat.velocity = std::max(cat.velocity, 0.0f);
     box = BoxOf(track, shift);
-  }
-  for (std::size_t i = 0; i < view.Hazards().size(); ++i)
-    if (Overlap(box, HazardBox(i, drift))) return false;
-  track.margin = std::min(track.margin, Clearance(box, drift));
+    return true;
+  });
+  if (ranInto) return false;
+  bool hit = false;
+  auto hazard = [&](std::size_t i) {
+    hit = Overlap(box, HazardBox(i, drift));
+    return !hit;
+  };
+  EachNear(track, shift, false, hazard);
+  for (std::size_t i = 0; i < view.Hazards().size() && !hit; ++i)
+    if (view.Hazards()[i].charges) hazard(i);
+  if (hit) return false;
+  track.margin = std::min(track.margin, Clearance(track, shift, box, drift));
   return cat.feet + shape.feetBelowOrigin >= PlayerManager::kLostBelowY;
 }
 
-JumpPlanner::Flight JumpPlanner::Fly(const State& from, std::optional<Plan> plan, int frames,
-                                     int settle) const {
+// A flight under way, as it stands at the start of frame `f`.
+struct JumpPlanner::Run {
   std::vector<Track> tracks;
-  tracks.reserve(from.cats.size());
-  for (const Cat& cat : from.cats) tracks.push_back({cat, true, cat.air, 0, kEnough});
   Flight flight;
-  const Starts earlier = from.earlier;
   Starts planned;
-  float shift = from.shift;
-  std::vector<float> drift = from.drift;
-  for (int f = 0; f < frames; ++f) {
-    // 1. Renewals started earlier reach the bodies; then the physics step.
-    for (std::size_t k = 0; k < tracks.size(); ++k) {
-      Track& track = tracks[k];
-      if (!track.alive) continue;
-      const bool renewed =
-          InWindow(earlier, track.cat.delay, f - 1) || InWindow(planned, track.cat.delay, f - 1);
-      if (renewed) {
-        if (InWindow(planned, track.cat.delay, f - 1) && f - 1 == planned.first + track.cat.delay) {
-          // The takeoff: how much ground was left in front of the feet.
-          const WorldBox* under = GroundUnder(track, shift);
-          const float ahead = under ? view.SpanOf(*under).right - (track.cat.x + shift + shape.feetX) : 0;
-          track.margin = std::min(track.margin, ahead);
-        }
-        track.cat.velocity = model.launchSpeed;
-        track.cat.air = true;
-        track.airborne = true;
+  float shift = 0;
+  std::vector<float> drift;
+  int f = 0;
+};
+
+struct JumpPlanner::Untouched::Frames {
+  State from;
+  std::vector<Run> starts;  // the untouched flight at the start of each of its first frames
+};
+
+JumpPlanner::Run JumpPlanner::Begin(const State& from) const {
+  Run run;
+  run.tracks.reserve(from.cats.size());
+  for (const Cat& cat : from.cats) run.tracks.push_back({cat, true, cat.air, 0, kEnough, {}});
+  run.shift = from.shift;
+  run.drift = from.drift;
+  return run;
+}
+
+bool JumpPlanner::Advance(Run& run, const State& from, const std::optional<Plan>& plan, int settle) const {
+  const int f = run.f++;
+  const Starts earlier = from.earlier;
+  Starts& planned = run.planned;
+  Flight& flight = run.flight;
+  float& shift = run.shift;
+  // 1. Renewals started earlier reach the bodies; then the physics step.
+  for (std::size_t k = 0; k < run.tracks.size(); ++k) {
+    Track& track = run.tracks[k];
+    if (!track.alive) continue;
+    const bool renewed =
+        InWindow(earlier, track.cat.delay, f - 1) || InWindow(planned, track.cat.delay, f - 1);
+    if (renewed) {
+      if (InWindow(planned, track.cat.delay, f - 1) && f - 1 == planned.first + track.cat.delay) {
+        // The takeoff: how much ground was left in front of the feet.
+        const WorldBox* under = GroundUnder(track, shift);
+        const float ahead = under ? view.SpanOf(*under).right - (track.cat.x + shift + shape.feetX) : 0;
+        track.margin = std::min(track.margin, ahead);
       }
-      if (!Step(track, shift, drift)) {
-        track.alive = false;
-        if (k == 0) flight.leadSafe = false;
-        if (flight.firstLoss < 0) flight.firstLoss = f;
-      }
+      track.cat.velocity = model.launchSpeed;
+      track.cat.air = true;
+      track.airborne = true;
     }
-    // 2. The frame callbacks: ground checks, the touch, the run forward.
-    bool settled = plan ? planned.last >= planned.first : true;
-    for (std::size_t k = 0; k < tracks.size(); ++k) {
-      Track& track = tracks[k];
-      if (!track.alive) continue;
-      const WorldBox* under = GroundUnder(track, shift);
-      const int lastRenewal = std::max(earlier.last, planned.last) + track.cat.delay;
-      if (under && track.airborne && track.cat.velocity <= 0 && f > lastRenewal) {
-        const auto span = view.SpanOf(*under);
-        const float feetX = track.cat.x + shift + shape.feetX;
-        track.margin = std::min({track.margin, feetX - span.left, span.right - feetX});
-        track.airborne = false;
-      }
-      if (under) track.cat.air = false;
-      track.grounded = under ? track.grounded + 1 : 0;
-      if (k == 0 && plan && f == plan->wait && under) {
-        planned = {f, f + std::min(plan->hold + 1, model.maxStarts - 1)};
-        flight.jumped = true;
-      }
-      if (track.cat.x < track.cat.placeX) track.cat.x += track.cat.runSpeed * model.frameSeconds;
-      settled = settled && f > lastRenewal && !track.airborne && track.grounded >= settle;
+    if (!Step(track, shift, run.drift)) {
+      track.alive = false;
+      if (k == 0) flight.leadSafe = false;
+      if (flight.firstLoss < 0) flight.firstLoss = f;
     }
-    if (!tracks.empty()) Charge(drift, tracks.front().cat, shift);
-    shift += model.SpeedAt(from.frame + f) * model.frameSeconds;
-    flight.end.frame = from.frame + f + 1;
-    if (plan && f > plan->wait && !flight.jumped) break;  // the touch came while the lead was in the air
-    if (plan && settled) break;
   }
-  flight.end.shift = shift;
-  flight.end.drift = std::move(drift);
-  flight.end.earlier = {planned.first - (flight.end.frame - from.frame),
-                        planned.last - (flight.end.frame - from.frame)};
+  // 2. The frame callbacks: ground checks, the touch, the run forward.
+  bool settled = plan ? planned.last >= planned.first : true;
+  for (std::size_t k = 0; k < run.tracks.size(); ++k) {
+    Track& track = run.tracks[k];
+    if (!track.alive) continue;
+    const WorldBox* under = GroundUnder(track, shift);
+    const int lastRenewal = std::max(earlier.last, planned.last) + track.cat.delay;
+    if (under && track.airborne && track.cat.velocity <= 0 && f > lastRenewal) {
+      const auto span = view.SpanOf(*under);
+      const float feetX = track.cat.x + shift + shape.feetX;
+      track.margin = std::min({track.margin, feetX - span.left, span.right - feetX});
+      track.airborne = false;
+    }
+    if (under) track.cat.air = false;
+    track.grounded = under ? track.grounded + 1 : 0;
+    if (k == 0 && plan && f == plan->wait && under) {
+      planned = {f, f + std::min(plan->hold + 1, model.maxStarts - 1)};
+      flight.jumped = true;
+    }
+    if (track.cat.x < track.cat.placeX) track.cat.x += track.cat.runSpeed * model.frameSeconds;
+    settled = settled && f > lastRenewal && !track.airborne && track.grounded >= settle;
+  }
+  if (!run.tracks.empty()) Charge(run.drift, run.tracks.front().cat, shift);
+  shift += model.SpeedAt(from.frame + f) * model.frameSeconds;
+  flight.end.frame = from.frame + f + 1;
+  if (plan && f > plan->wait && !flight.jumped) return false;  // the touch came while the lead was in the air
+  return !(plan && settled);
+}
+
+JumpPlanner::Flight JumpPlanner::Finish(Run& run, const State& from) const {
+  Flight& flight = run.flight;
+  flight.end.shift = run.shift;
+  flight.end.drift = std::move(run.drift);
+  flight.end.earlier = {run.planned.first - (flight.end.frame - from.frame),
+                        run.planned.last - (flight.end.frame - from.frame)};
   flight.margin = kEnough;
-  for (const Track& track : tracks) {
+  for (const Track& track : run.tracks) {
     if (!track.alive) continue;
     ++flight.survivors;
     flight.margin = std::min(flight.margin, track.margin);
     flight.end.cats.push_back(track.cat);
   }
-  return flight;
+  return std::move(flight);
+}
+
+JumpPlanner::Flight JumpPlanner::Fly(const State& from, std::optional<Plan> plan, int frames,
+                                     int settle) const {
+  Run run = Begin(from);
+  while (run.f < frames && Advance(run, from, plan, settle)) {
+  }
+  return Finish(run, from);
+}
+
+// Before its touch a flight flies exactly as the untouched one does, so it can start from there.
+JumpPlanner::Untouched JumpPlanner::FlyUntouched(const State& from, int frames, int kept) const {
+  auto shared = std::make_shared<Untouched::Frames>();
+  shared->from = from;
+  Run run = Begin(from);
+  while (run.f < frames) {
+    if (run.f < kept) shared->starts.push_back(run);
+    Advance(run, from, std::nullopt, 0);
+  }
+  Untouched untouched;
+  untouched.flight = Finish(run, from);
+  untouched.frames = std::move(shared);
+  return untouched;
+}
+
+JumpPlanner::Flight JumpPlanner::Fly(const Untouched& untouched, Plan plan, int frames, int settle) const {
+  const Untouched::Frames& shared = *untouched.frames;
+  if (plan.wait < 0 || std::size_t(plan.wait) >= shared.starts.size())
+    return Fly(shared.from, plan, frames, settle);
+  Run run = shared.starts[std::size_t(plan.wait)];
+  while (run.f < frames && Advance(run, shared.from, plan, settle)) {
+  }
+  return Finish(run, shared.from);
+}
+
+std::vector<JumpPlanner::Flight> JumpPlanner::FlyHolds(const Untouched& untouched, int wait,
+                                                       const std::vector<int>& holds, int frames,
+                                                       int settle) const {
+  const Untouched::Frames& shared = *untouched.frames;
+  std::vector<Flight> flights(holds.size());
+  if (holds.empty()) return flights;
+  if (wait < 0 || std::size_t(wait) >= shared.starts.size()) {
+    for (std::size_t i = 0; i < holds.size(); ++i)
+      flights[i] = Fly(untouched, {wait, holds[i]}, frames, settle);
+    return flights;
+  }
+  // The touch renews from frame `wait` to `wait + Renewals(hold)`; every body is at least a frame behind it,
+  // so until frame `wait + Renewals(hold) + 1` starts, nothing tells a shorter hold from a longer one.
+  auto renewals = [&](int hold) { return std::min(hold + 1, model.maxStarts - 1); };
+  const std::size_t longest = holds.size() - 1;
+  std::vector<std::optional<Run>> forks(longest);
+  Run run = shared.starts[std::size_t(wait)];
+  const Plan plan{wait, holds[longest]};
+  for (bool going = true; going && run.f < frames;) {
+    for (std::size_t i = 0; i < longest; ++i)
+      if (run.f == wait + renewals(holds[i]) + 1 && run.flight.jumped) {
+        forks[i] = run;
+        forks[i]->planned.last = run.planned.first + renewals(holds[i]);
+      }
+    going = Advance(run, shared.from, plan, settle);
+  }
+  flights[longest] = Finish(run, shared.from);
+  for (std::size_t i = 0; i < longest; ++i) {
+    if (!forks[i]) {  // the longest flight ended before telling them apart
+      flights[i] = Fly(untouched, {wait, holds[i]}, frames, settle);
+      continue;
+    }
+    Run& fork = *forks[i];
+    while (fork.f < frames && Advance(fork, shared.from, Plan{wait, holds[i]}, settle)) {
+    }
+    flights[i] = Finish(fork, shared.from);
+  }
+  return flights;
 }
 
 }  // namespace catpack

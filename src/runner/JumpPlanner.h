@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -58,21 +59,57 @@ class JumpPlanner {
   JumpPlanner(const CourseView& view, const JumpModel& model, const Shape& shape)
       : view(view), model(model), shape(shape) {}
 
+  // The flight without a touch, and where it stood at the start of each of its first frames.
+  class Untouched {
+   public:
+    const Flight& Flown() const { return flight; }
+
+   private:
+    friend class JumpPlanner;
+    struct Frames;
+    Flight flight;
+    std::shared_ptr<const Frames> frames;
+  };
+
   // Flies `frames` frames, or until every cat has landed after its last renewal and run on `settle` frames.
   Flight Fly(const State& from, std::optional<Plan> plan, int frames, int settle) const;
+  // Flies `frames` frames without a touch, keeping the first `kept` frames' starts.
+  Untouched FlyUntouched(const State& from, int frames, int kept) const;
+  // The same as Fly(from, plan, ...) from the untouched flight's state, but the frames before the touch
+  // are taken from it rather than flown again.
+  Flight Fly(const Untouched& untouched, Plan plan, int frames, int settle) const;
+  // Fly(untouched, {wait, hold}, ...) for each of `holds` (ascending). A touch held longer flies exactly as
+  // a shorter one until the shorter one's last renewal has passed, so each shorter flight starts from the
+  // longest one's state at that frame.
+  std::vector<Flight> FlyHolds(const Untouched& untouched, int wait, const std::vector<int>& holds,
+                               int frames, int settle) const;
 
  private:
+  struct Run;
   struct Track;
+  struct Near;
   // One physics step of a cat at course shift `shift`; false when it is lost.
   bool Step(Track& cat, float shift, const std::vector<float>& drift) const;
+  // Calls `visit` with the number of each ground box (`ground`), or of each hazard that stays in place, near
+  // the cat, ascending, until it returns false.
+  template <class Visit>
+  void EachNear(Track& cat, float shift, bool ground, Visit visit) const;
+  // The same with the ground boxes themselves.
+  template <class Visit>
+  void EachGroundNear(Track& cat, float shift, Visit visit) const;
+  void Gather(Track& cat, float shift) const;
+  Run Begin(const State& from) const;
+  // Flies frame `run.f` and moves on; false when the flight ends there.
+  bool Advance(Run& run, const State& from, const std::optional<Plan>& plan, int settle) const;
+  Flight Finish(Run& run, const State& from) const;
   // Charging hazards near the lead run at the pack for a frame.
   void Charge(std::vector<float>& drift, const Cat& lead, float shift) const;
   WorldBox HazardBox(std::size_t index, const std::vector<float>& drift) const;
   // The ground under the cat's feet check, if it touches any.
-  const WorldBox* GroundUnder(const Track& cat, float shift) const;
+  const WorldBox* GroundUnder(Track& cat, float shift) const;
   WorldBox BoxOf(const Track& cat, float shift) const;
   // How close the box comes to a hazard, or to ground it would run into.
-  float Clearance(const WorldBox& box, const std::vector<float>& drift) const;
+  float Clearance(Track& cat, float shift, const WorldBox& box, const std::vector<float>& drift) const;
 
   const CourseView& view;
   const JumpModel& model;

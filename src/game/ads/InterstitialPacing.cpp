@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/ads/Placements.h"
 #include "game/analytics/MyRemoteConfig.h"
 #include "game/session/GameSettings.h"
 #include "platform/core/World.h"
@@ -10,9 +11,6 @@
 namespace catpack {
 
 namespace {
-
-constexpr const char* kEndScreen = "end_screen";
-constexpr const char* kGamePaused = "game_paused";
 
 // Asks for an interstitial at `placement`; true when one was ready and its show was requested.
 bool Attempt(cp::AdMediation* ads, const std::string& placement) {
@@ -48,7 +46,7 @@ cp::AdMediation* AdsOf(GameSettings& settings) {
 
 void GameOverPacingStep(bool& fsFlag, bool& isDelaySessionIncreasing, cp::AdMediation* ads) {
   if (FirstInterstitialDue() && fsFlag) {
-    if (Attempt(ads, kEndScreen)) GameSettings::isFirstISShowed = true;
+    if (Attempt(ads, kEndScreenPlacement)) GameSettings::isFirstISShowed = true;
     fsFlag = false;
   }
   if (!GameSettings::isFirstISShowed) return;
@@ -56,14 +54,14 @@ void GameOverPacingStep(bool& fsFlag, bool& isDelaySessionIncreasing, cp::AdMedi
     GameSettings::delaySession += 1;
     isDelaySessionIncreasing = false;
   }
-  LaterInterstitialCheck(ads, kEndScreen);
+  LaterInterstitialCheck(ads, kEndScreenPlacement);
 }
 
 void PauseScreenPacingStep(cp::AdMediation* ads) {
-  if (FirstInterstitialDue() && Attempt(ads, kGamePaused)) GameSettings::isFirstISShowed = true;
+  if (FirstInterstitialDue() && Attempt(ads, kGamePausedPlacement)) GameSettings::isFirstISShowed = true;
   if (!GameSettings::isFirstISShowed) return;
   GameSettings::delaySession += 1;
-  LaterInterstitialCheck(ads, kGamePaused);
+  LaterInterstitialCheck(ads, kGamePausedPlacement);
 }
 
 void GameOverPacingStep(GameSettings& settings) {

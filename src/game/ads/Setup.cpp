@@ -3,6 +3,7 @@
 #include <charconv>
 #include <iterator>
 
+#include "game/ads/Placements.h"
 #include "game/analytics/MyRemoteConfig.h"
 #include "game/session/GameSettings.h"
 #include "platform/content/Fields.h"
@@ -135,8 +136,8 @@ std::string Setup::ErrorText(const cp::AdEvent& event, const char* separator) {
 }
 
 const char* Setup::InterstitialPlacement() {
-  if (GameSettings::fs_show_placement == "end_screen") return "end_screen";
-  if (GameSettings::fs_show_placement == "game_paused") return "game_paused";
+  for (const char* placement : {kEndScreenPlacement, kGamePausedPlacement})
+    if (GameSettings::fs_show_placement == placement) return placement;
   return nullptr;
 }
 

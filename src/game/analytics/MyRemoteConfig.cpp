@@ -3,6 +3,7 @@
 #include <chrono>
 #include <memory>
 
+#include "game/SingleInstance.h"
 #include "game/ads/AdLoadRequests.h"
 #include "game/analytics/AttributionRules.h"
 #include "game/analytics/JsonHelper.h"
@@ -46,16 +47,11 @@ MyRemoteConfig::~MyRemoteConfig() {
 }
 
 void MyRemoteConfig::OnDestroyed() {
-  if (myRCInstance == this) myRCInstance = nullptr;
+  ReleaseSingleInstance(*this, myRCInstance);
 }
 
 void MyRemoteConfig::OnCreate() {
-  if (myRCInstance != nullptr && myRCInstance != this) {
-    GetWorld().Destroy(GetObject());
-    return;
-  }
-  myRCInstance = this;
-  GetWorld().MarkSurvivesLoads(GetObject());
+  RegisterSingleInstance(*this, myRCInstance);
 }
 
 // Once per app run, and only once the attribution service runs: check, fetch, ask for the banner.
@@ -144,11 +140,12 @@ void MyRemoteConfig::FetchComplete(cp::TaskOutcome fetchTask) {
 }
 
 void MyRemoteConfig::OnFrame() {
-  if (isRemoteConfigFetched && ReadRemoteValues()) isRemoteConfigFetched = false;
+  if (isRemoteConfigFetched) GetAttributionEventFromRemoteConfig();
 }
 
+// The read step: a value that is rejected leaves the flag up, so the next frame reads again.
 void MyRemoteConfig::GetAttributionEventFromRemoteConfig() {
-  ReadRemoteValues();
+  if (ReadRemoteValues()) isRemoteConfigFetched = false;
 }
 
 bool MyRemoteConfig::ReadRemoteValues() {

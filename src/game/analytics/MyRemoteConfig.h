@@ -40,7 +40,8 @@ class MyRemoteConfig : public cp::Component {
   void OnFrame() override;
   void OnDestroyed() override;
 
-  // Reads both remote values into myIC and eventConfigs and opens the analytics gate.
+  // The read step, run by the frame tick while isRemoteConfigFetched is up: reads both remote values into
+  // myIC and eventConfigs, which opens the analytics gate, and lowers the flag once both were taken.
   void GetAttributionEventFromRemoteConfig();
   // Starts a fetch that ignores any cached copy; the result is ready once FetchComplete has run.
   std::shared_future<void> FetchDataAsync();

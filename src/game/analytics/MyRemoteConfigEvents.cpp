@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <string>
 
+#include "game/ads/Placements.h"
 #include "game/analytics/AttributionRules.h"
 #include "game/analytics/MyRemoteConfig.h"
 #include "game/session/GameSettings.h"
@@ -14,8 +15,6 @@ namespace catpack {
 namespace {
 
 using Kinds = AttributionRules::Kinds;
-
-constexpr const char* kEndScreen = "end_screen";
 
 template <class Service>
 Service* ServiceOfInstance() {
@@ -34,10 +33,6 @@ std::string Number(float value) {
   return text;
 }
 
-bool IsKnownPlacement(const std::string& placement) {
-  return placement == "end_screen" || placement == "game_paused";
-}
-
 bool Closed() {
   return !MyRemoteConfig::isGotAttributionEvent;
 }
@@ -49,7 +44,7 @@ bool ClosedOrRevived() {
 void RewardedEvent(const char* name, int& counter) {
   if (Closed()) return;
   const int count = ++counter;
-  MyRemoteConfig::PushAnalyticsLogEvents(name, "placement", kEndScreen, "count", Number(count));
+  MyRemoteConfig::PushAnalyticsLogEvents(name, "placement", kEndScreenPlacement, "count", Number(count));
   AttributionRules::Apply(name, Kinds{.count = count, .placement = true});
 }
 
@@ -127,7 +122,8 @@ void MyRemoteConfig::rv_click() {
 void MyRemoteConfig::rv_show_failed(const std::string& logFailed) {
   if (Closed()) return;
   const int count = ++GameSettings::rv_show_failed_count;
-  PushAnalyticsLogEvents("rv_show_failed", "placement", kEndScreen, "count", Number(count), "log", logFailed);
+  PushAnalyticsLogEvents("rv_show_failed", "placement", kEndScreenPlacement, "count", Number(count), "log",
+                         logFailed);
   AttributionRules::Apply("rv_show_failed", Kinds{.count = count, .placement = true, .log = true});
 }
 

@@ -1,7 +1,7 @@
 #include "game/audio/BGMManager.h"
 
 #include "game/SceneLookup.h"
-#include "game/audio/SingleInstance.h"
+#include "game/SingleInstance.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Log.h"

@@ -1,6 +1,6 @@
 #include "game/audio/SFXManager.h"
 
-#include "game/audio/SingleInstance.h"
+#include "game/SingleInstance.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Log.h"

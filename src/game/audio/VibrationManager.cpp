@@ -1,6 +1,6 @@
 #include "game/audio/VibrationManager.h"
 
-#include "game/audio/SingleInstance.h"
+#include "game/SingleInstance.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Log.h"
 #include "platform/haptics/Haptics.h"

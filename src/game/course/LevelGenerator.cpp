@@ -7,8 +7,7 @@
 #include "game/SceneLookup.h"
 #include "game/player/PlayerManager.h"
 #include "game/session/GameSettings.h"
-#include "platform/content/ContentError.h"
-#include "platform/content/Fields.h"
+#include "platform/content/FieldCheck.h"
 #include "platform/core/Log.h"
 #include "platform/core/Template.h"
 #include "platform/core/World.h"
@@ -21,7 +20,7 @@ constexpr const char* kEndPosition = "EndPosition";
 }  // namespace
 
 void LevelGenerator::Describe(cp::Fields& f) {
-  // Checked when the scene is loaded; CheckContent repeats the checks for generators built in code.
+  // Checked when the scene is loaded, and again at creation for generators built in code.
   f.Add("levelPartEasyList", &LevelGenerator::levelPartEasyList)
       .Required()
       .MinCount(kMinPoolSize)
@@ -41,33 +40,9 @@ void LevelGenerator::Describe(cp::Fields& f) {
 }
 
 void LevelGenerator::OnCreate() {
-  CheckContent();
+  cp::CheckDeclaredFields(*this);
   playerManager = FindComponentNamed<PlayerManager>(GetObject(), "PlayerManager");
   if (templateLevelTesting) cp::Log::Info("Using Level Testing!");
-}
-
-void LevelGenerator::CheckContent() const {
-  const std::string where = GetObject().name + "/LevelGenerator.";
-  const std::pair<const char*, const TemplateList*> pools[] = {{"levelPartEasyList", &levelPartEasyList},
-                                                               {"levelPartMediumList", &levelPartMediumList},
-                                                               {"levelPartHardList", &levelPartHardList}};
-  for (const auto& [field, pool] : pools) {
-    if (pool->size() < kMinPoolSize)
-      throw cp::ContentError(where + field + ": needs at least " + std::to_string(kMinPoolSize) +
-                             " level part templates, has " + std::to_string(pool->size()));
-    if (std::find(pool->begin(), pool->end(), nullptr) != pool->end())
-      throw cp::ContentError(where + field + ": an entry names no template");
-  }
-  if (std::find(savedLevelPartList.begin(), savedLevelPartList.end(), nullptr) != savedLevelPartList.end())
-    throw cp::ContentError(where + "savedLevelPartList: an entry names no template");
-  const std::pair<const char*, cp::Object*> starts[] = {{"levelStart", levelStart},
-                                                        {"levelTutorial", levelTutorial}};
-  for (const auto& [field, part] : starts) {
-    if (!part) throw cp::ContentError(where + field + ": not set");
-    if (!part->Child(kEndPosition))
-      throw cp::ContentError(where + field + ": \"" + part->name + "\" has no child \"" + kEndPosition +
-                             "\"");
-  }
 }
 
 void LevelGenerator::OnFirstFrame() {

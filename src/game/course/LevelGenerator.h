@@ -42,8 +42,9 @@ class LevelGenerator : public cp::Component {
   cp::Object* levelPart_Start = nullptr;
   const cp::Template* templateLevelTesting = nullptr;
 
-  // Throws cp::ContentError when a pool holds fewer than four templates or a start part is missing or lacks
-  // its "EndPosition" child.
+  // Checks the declared fields as the loader does (for generators built in code): throws cp::ContentError
+  // when a pool holds fewer than four templates or names none, or a start part is missing or lacks its
+  // "EndPosition" child.
   void OnCreate() override;
   void OnFirstFrame() override;
   void OnFrame() override;
@@ -61,7 +62,6 @@ class LevelGenerator : public cp::Component {
   void HoldOut(TemplateList& pool, const cp::Template* chosen);
   void ReturnOldest(TemplateList& pool);
   void UseStartPart(cp::Object& part);
-  void CheckContent() const;
 
   cp::Ref<cp::Object> lastEndPosition;
   int levelPartsSpawned = 0;

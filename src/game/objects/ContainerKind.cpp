@@ -5,32 +5,38 @@
 
 namespace catpack {
 
-const ContainerKind ContainerKind::kCatbox{"Catbox",
-                                           "CatboxHitText",
-                                           &GameSettings::numberOfCatboxHit,
-                                           3,
-                                           "/3",
-                                           1.3f,
-                                           "+1",
-                                           1,
-                                           &PlayerManager::SpawnOneCat};
-const ContainerKind ContainerKind::kCatbin{"Catbin",
-                                           "CatbinHitText",
-                                           &GameSettings::numberOfCatbinHit,
-                                           6,
-                                           "/6",
-                                           1.5f,
-                                           "+2",
-                                           2,
-                                           &PlayerManager::SpawnTwoCats};
-const ContainerKind ContainerKind::kCatcage{"Catcage",
-                                            "CatcageHitText",
-                                            &GameSettings::numberOfCatcageHit,
-                                            9,
-                                            "/9",
-                                            1.5f,
-                                            "+3",
-                                            3,
-                                            &PlayerManager::SpawnThreeCats};
+const ContainerKind ContainerKind::kCatbox{
+    .name = "Catbox",
+    .hitTextName = "CatboxHitText",
+    .counter = &GameSettings::numberOfCatboxHit,
+    .threshold = 3,
+    .counterSuffix = "/3",
+    .breakTimeScale = 1.3f,
+    .releaseText = "+1",
+    .releaseTextSeconds = 1,
+    .release = &PlayerManager::SpawnOneCat,
+};
+const ContainerKind ContainerKind::kCatbin{
+    .name = "Catbin",
+    .hitTextName = "CatbinHitText",
+    .counter = &GameSettings::numberOfCatbinHit,
+    .threshold = 6,
+    .counterSuffix = "/6",
+    .breakTimeScale = 1.5f,
+    .releaseText = "+2",
+    .releaseTextSeconds = 2,
+    .release = &PlayerManager::SpawnTwoCats,
+};
+const ContainerKind ContainerKind::kCatcage{
+    .name = "Catcage",
+    .hitTextName = "CatcageHitText",
+    .counter = &GameSettings::numberOfCatcageHit,
+    .threshold = 9,
+    .counterSuffix = "/9",
+    .breakTimeScale = 1.5f,
+    .releaseText = "+3",
+    .releaseTextSeconds = 3,
+    .release = &PlayerManager::SpawnThreeCats,
+};
 
 }  // namespace catpack

@@ -8,9 +8,6 @@
 #include "game/objects/Drone.h"
 #include "game/objects/Fish.h"
 #include "game/objects/Scooter.h"
-#include "game/player/CatchTheCats.h"
-#include "game/player/Square.h"
-#include "game/player/WarningSign.h"
 #include "platform/content/ComponentRegistry.h"
 
 namespace catpack {
@@ -25,9 +22,6 @@ void RegisterObjectComponents() {
   registry.Register<Catbox>("Catbox");
   registry.Register<Catbin>("Catbin");
   registry.Register<Catcage>("Catcage");
-  registry.Register<CatchTheCats>("CatchTheCats");
-  registry.Register<WarningSign>("WarningSign");
-  registry.Register<Square>("Square");
 }
 
 }  // namespace catpack

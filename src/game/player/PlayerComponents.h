@@ -2,7 +2,8 @@
 
 namespace catpack {
 
-// Registers the cat and pack components under their class names.
+// Registers the cat and pack components and the pack triggers (CatchTheCats, WarningSign, Square) under
+// their class names.
 void RegisterPlayerComponents();
 
 }  // namespace catpack

@@ -95,7 +95,7 @@ void PlayerController::OnFrame() {
 void PlayerController::CheckGround() {
   const cp::Vec2 feet = feetPos ? feetPos->Position().XY() : GetObject().Position().XY();
   auto& physics = GetWorld().Service<cp::PhysicsWorld>();
-  isGrounded = physics.OverlapCircle(feet, checkRadius, std::uint32_t(whatIsGround)) != nullptr;
+  isGrounded = physics.OverlapsCircle(feet, checkRadius, std::uint32_t(whatIsGround));
 }
 
 void PlayerController::HandleTouch(const cp::Touch& touch) {

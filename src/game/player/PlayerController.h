@@ -41,7 +41,7 @@ class PlayerController : public cp::Component {
   float jumpTime = 0;
   bool isJumping = false;
   bool isDead = false;
-  float t = 0;
+  float t = 0;  // jump delay, seconds (its absolute value is waited): 0 for the lead, negative for followers
   PlayerManager* playerManager = nullptr;
   GameSettings* gameSettings = nullptr;
   float playerSpeed = 3;

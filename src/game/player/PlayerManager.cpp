@@ -1,6 +1,7 @@
 #include "game/player/PlayerManager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "game/SceneLookup.h"
 #include "game/audio/SFXManager.h"
@@ -15,6 +16,8 @@ namespace catpack {
 
 namespace {
 
+// Every cat in cloneList carries a PlayerController: the lead is taken only with one, and AddCat refuses a
+// template without.
 PlayerController& Cat(cp::Object* object) {
   return *object->Get<PlayerController>();
 }
@@ -81,9 +84,9 @@ void PlayerManager::PlaceShadow() {
 }
 
 void PlayerManager::DestroyDeadCats() {
-  // Entries stay in the list; those before `destroyedCount` are gone already.
+  // Entries stay in the list; those before `destroyedCount` are gone already and no longer point anywhere.
   for (; destroyedCount < cloneListToDestroy.size(); ++destroyedCount)
-    GetWorld().Destroy(*cloneListToDestroy[destroyedCount]);
+    GetWorld().Destroy(*std::exchange(cloneListToDestroy[destroyedCount], nullptr));
   if (cloneListToDestroy.empty() || cloneList.empty()) return;
   Cat(cloneList.front()).t = 0;
   DeriveChain();

@@ -35,7 +35,7 @@ class PlayerManager : public cp::Component {
 
   std::vector<const cp::Template*> catTemplates;
   std::vector<cp::Object*> cloneList;
-  std::vector<cp::Object*> cloneListToDestroy;
+  std::vector<cp::Object*> cloneListToDestroy;  // dead and lost cats; an entry is null once destroyed
   cp::Object* shadow = nullptr;
   float paramOfT = 1;
   float delayTimeToSpawn = 0;

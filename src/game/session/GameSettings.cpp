@@ -178,17 +178,17 @@ void GameSettings::AdvanceDistance(float delta) {
 }
 
 void GameSettings::ApplySpeedRamp() {
-  if (dis > 500) {
-    maxSpeed = 15;
+  if (dis > kSpeedSteps[0].above) {
+    maxSpeed = kSpeedSteps[0].maxSpeed;
     playerManager->paramOfT = 1.5f;
   }
-  if (dis > 1000) {
-    maxSpeed = 16.5f;
+  if (dis > kSpeedSteps[1].above) {
+    maxSpeed = kSpeedSteps[1].maxSpeed;
     playerManager->paramOfT = 2;
     for (cp::Object* cat : playerManager->cloneList)
       if (auto* controller = cat->Get<PlayerController>()) controller->timeScaleOfRunAnim = 1.5f;
   }
-  if (dis > 1500) maxSpeed = 18;
+  if (dis > kSpeedSteps[2].above) maxSpeed = kSpeedSteps[2].maxSpeed;
 }
 
 void GameSettings::RaiseSpeed() {

@@ -27,12 +27,19 @@ class GameSettings : public cp::Component {
  public:
   static void Describe(cp::Fields& fields);
 
+  // The distance ramp: once the whole distance is above `above`, the speed rises up to `maxSpeed`.
+  struct SpeedStep {
+    float above;
+    float maxSpeed;
+  };
+  static constexpr SpeedStep kSpeedSteps[] = {{500, 15}, {1000, 16.5f}, {1500, 18}};
+
   // Scene references and state, in declaration order.
   cp::Button* reviveBtn = nullptr;
   cp::Object* revivePanel = nullptr;
   cp::Object* gameoverPanel = nullptr;
   cp::Object* pausePanel = nullptr;
-  float dis = 0;
+  float dis = 0;  // the whole-number distance (floor of distance): shown, drives the speed ramp, the score
   float distance = 0;
   cp::Text* distanceText = nullptr;
   cp::Text* numberOfCatsText = nullptr;
@@ -57,17 +64,17 @@ class GameSettings : public cp::Component {
   int numberOfCatcageHit = 0;
   cp::Slider* countdownCircle = nullptr;
   float countdownNumber = 6;
-  bool flag = true;
+  bool flag = true;  // taps may still shorten the revive countdown
   float currentScore = 0;
   float currentHighestScore = 0;
   float newHighestScore = 0;
   int ignoreTutorialLevel = 0;
   bool isDelaySessionIncreasing = true;
-  bool rv_flag = true;
-  bool fs_flag = true;
-  bool gameEnd_flag = true;
+  bool rv_flag = true;       // the revive button may still be handled
+  bool fs_flag = true;       // this run may still make the first-interstitial attempt
+  bool gameEnd_flag = true;  // this run's game-end analytics are still to be sent
   bool is_rv_available = false;
-  bool isCheckingRVads = true;
+  bool isCheckingRVads = true;  // the revive button's availability is not settled yet in this run
 
   // Session state that outlives a run scene, in declaration order.
   static inline bool isTutorialEnd = false;
@@ -108,6 +115,8 @@ class GameSettings : public cp::Component {
   void OnFrame() override;
   void OnAppPause(bool isPaused) override;
 
+  // Starts one connectivity probe whose result goes to rv_ads (i = 1) or RemoteConfigConnection (i = 2),
+  // in a later frame; any other i starts none.
   void CheckConnection(int i);
   void RemoteConfigConnection(int result);
 

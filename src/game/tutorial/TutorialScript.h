@@ -57,10 +57,10 @@ class TutorialScript : public cp::Component {
   // What one checkpoint does: the popup below `popupBelow` units, and `step` below `stepBelow` units (in
   // the same test as the popup when the two distances are equal).
   struct Rule {
-    float popupBelow;
-    const char* text;
-    float delayTime;
-    float stepBelow;
+    float popupBelow;  // the popup shows once the checkpoint is nearer than this
+    const char* text;  // the popup's text
+    float delayTime;   // seconds the popup stays
+    float stepBelow;   // the step runs once the checkpoint is nearer than this
     Step step;
     float freezeAfter;  // for the hint steps: the DelayFrame wait
   };

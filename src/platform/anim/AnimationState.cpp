@@ -1,13 +1,24 @@
 #include "platform/anim/AnimationState.h"
 
+#include <algorithm>
 #include <string>
 
 #include "platform/core/Log.h"
 
 namespace cp {
+namespace {
+
+// The current entry, the one replacing it, and a few held by callers.
+constexpr std::size_t kKeptEntries = 4;
+
+}  // namespace
 
 AnimationState::AnimationState(std::shared_ptr<const SkeletonData> data)
-    : data(std::move(data)), setup(LocalPose::Setup(*this->data)) {}
+    : data(std::move(data)), setup(LocalPose::Setup(*this->data)) {
+  // Made with the state (when its object is built) for the first animation and the one replacing it, which
+  // usually come in later frames.
+  for (int i = 0; i < 2; ++i) entries.push_back(std::make_shared<TrackEntry>(nullptr, false, 1.0f));
+}
 
 std::shared_ptr<TrackEntry> AnimationState::SetAnimation(std::string_view animationName, bool loop,
                                                          float timeScale) {
@@ -17,7 +28,16 @@ std::shared_ptr<TrackEntry> AnimationState::SetAnimation(std::string_view animat
     return nullptr;
   }
   // The entry shares ownership of the skeleton data, so it stays valid on its own.
-  current = std::make_shared<TrackEntry>(std::shared_ptr<const Animation>(data, animation), loop, timeScale);
+  TrackEntry entry(std::shared_ptr<const Animation>(data, animation), loop, timeScale);
+  auto unused = std::find_if(entries.begin(), entries.end(),
+                             [](const std::shared_ptr<TrackEntry>& held) { return held.use_count() == 1; });
+  if (unused != entries.end()) {
+    **unused = std::move(entry);
+    current = *unused;
+  } else {
+    current = std::make_shared<TrackEntry>(std::move(entry));
+    if (entries.size() < kKeptEntries) entries.push_back(current);
+  }
   return current;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "platform/anim/SkeletonData.h"
 #include "platform/anim/SkeletonPose.h"
@@ -46,6 +47,9 @@ class AnimationState {
   std::shared_ptr<const SkeletonData> data;
   LocalPose setup;
   std::shared_ptr<TrackEntry> current;
+  // Entries made before, reused once nothing but this list holds them, so that changing the animation
+  // takes nothing from the heap in steady play.
+  std::vector<std::shared_ptr<TrackEntry>> entries;
   Listener onComplete;
   Tint tint;
 };

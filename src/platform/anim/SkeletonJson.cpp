@@ -306,10 +306,13 @@ class SkeletonReader {
       if (!keys.empty()) last = std::max(last, keys.back().time);
     };
     for (const BoneTimelines& t : animation.bones) {
-      latest(t.rotate), latest(t.translate), latest(t.scale);
+      latest(t.rotate);
+      latest(t.translate);
+      latest(t.scale);
     }
     for (const SlotTimelines& t : animation.slots) {
-      latest(t.color), latest(t.visible);
+      latest(t.color);
+      latest(t.visible);
     }
     return last;
   }

@@ -237,24 +237,30 @@ class SpecParser {
     if (key == "name" || key == "template") return;
     if (key == "tag") {
       need(value.is_string(), "a string");
-      spec.tag = value.get<std::string>(), spec.hasTag = true;
+      spec.tag = value.get<std::string>();
+      spec.hasTag = true;
     } else if (key == "layer") {
       need(value.is_number_integer() && value.get<long long>() >= 0 && value.get<long long>() < 32,
            "a layer number from 0 to 31");
-      spec.layer = value.get<int>(), spec.hasLayer = true;
+      spec.layer = value.get<int>();
+      spec.hasLayer = true;
     } else if (key == "active") {
       need(value.is_boolean(), "true or false");
-      spec.active = value.get<bool>(), spec.hasActive = true;
+      spec.active = value.get<bool>();
+      spec.hasActive = true;
     } else if (key == "position") {
       need(IsVector(value, 2, 3), "[x, y] or [x, y, z]");
-      spec.position = ToVec3(value), spec.hasPosition = true;
+      spec.position = ToVec3(value);
+      spec.hasPosition = true;
     } else if (key == "scale") {
       need(IsVector(value, 2, 3), "[x, y] or [x, y, z]");
-      spec.scale = ToVec3(value), spec.hasScale = true;
+      spec.scale = ToVec3(value);
+      spec.hasScale = true;
       if (value.size() == 2) spec.scale.z = 1;
     } else if (key == "rotation") {
       need(value.is_number(), "a number of degrees");
-      spec.rotation = value.get<float>(), spec.hasRotation = true;
+      spec.rotation = value.get<float>();
+      spec.hasRotation = true;
     } else if (key == "components" && !spec.instanceOf) {
       need(value.is_array(), "a list");
       for (auto& component : value) spec.components.push_back(ParseComponent(component, path));
@@ -399,7 +405,9 @@ class SpecParser {
 
   void ResolveAction(const json& value, FieldSpec& out, const std::string& where) {
     if (value.is_null()) {
-      out.targets.push_back({}), out.methods.push_back(nullptr), out.actionTypes.push_back(nullptr);
+      out.targets.push_back({});
+      out.methods.push_back(nullptr);
+      out.actionTypes.push_back(nullptr);
       return;
     }
     if (!value.is_object() || !value.contains("object") || !value.contains("component") ||
@@ -416,7 +424,9 @@ class SpecParser {
     const MethodInfo* method = entry->fields.FindMethod(value["method"].get<std::string>());
     if (!method)
       Fail(where, entry->type->name + " has no method \"" + value["method"].get<std::string>() + "\"");
-    out.targets.push_back(target), out.methods.push_back(method), out.actionTypes.push_back(entry);
+    out.targets.push_back(target);
+    out.methods.push_back(method);
+    out.actionTypes.push_back(entry);
   }
 
   ContentLibrary& library;

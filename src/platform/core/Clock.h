@@ -6,6 +6,9 @@ namespace cp {
 struct Clock {
   static constexpr float kMaxGameDelta = 1.0f / 3.0f;
   static constexpr float kPhysicsStep = 1.0f / 60.0f;
+  // Clock values are sums of frame deltas: comparisons with a wait's end or a scripted time allow for their
+  // rounding by this much.
+  static constexpr double kTolerance = 1e-6;
 
   float timeScale = 1;
   int targetFrameRate = 60;

@@ -12,7 +12,10 @@ struct FreeFrame {
   FreeFrame* next;
 };
 
+constexpr std::size_t kFirstBlock = 8;
+
 FreeFrame* freeLists[kClasses] = {};
+std::size_t blockFrames[kClasses] = {};  // the size of the last block per class
 
 std::size_t ClassOf(std::size_t size) {
   return (size + kGranule - 1) / kGranule - 1;
@@ -23,11 +26,20 @@ std::size_t ClassOf(std::size_t size) {
 void* FramePool::Allocate(std::size_t size) {
   const std::size_t sizeClass = ClassOf(size);
   if (sizeClass >= kClasses) return ::operator new(size);
-  if (FreeFrame* frame = freeLists[sizeClass]) {
-    freeLists[sizeClass] = frame->next;
-    return frame;
-  }
-  return ::operator new((sizeClass + 1) * kGranule);
+  if (!freeLists[sizeClass]) Grow(sizeClass);
+  FreeFrame* frame = freeLists[sizeClass];
+  freeLists[sizeClass] = frame->next;
+  return frame;
+}
+
+// Frames come in blocks that double in size per class, so that a class reaching a new peak takes memory
+// from the heap a few times rather than once per frame. Blocks are never given back.
+void FramePool::Grow(std::size_t sizeClass) {
+  std::size_t& count = blockFrames[sizeClass];
+  count = count == 0 ? kFirstBlock : count * 2;
+  const std::size_t size = (sizeClass + 1) * kGranule;
+  auto* block = static_cast<unsigned char*>(::operator new(size* count));
+  for (std::size_t i = count; i-- > 0;) Free(block + i * size, size);
 }
 
 void FramePool::Free(void* frame, std::size_t size) {

@@ -9,6 +9,9 @@ class FramePool {
  public:
   static void* Allocate(std::size_t size);
   static void Free(void* frame, std::size_t size);
+
+ private:
+  static void Grow(std::size_t sizeClass);
 };
 
 }  // namespace cp

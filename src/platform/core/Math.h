@@ -1,5 +1,7 @@
 #pragma once
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace cp {
 
@@ -26,6 +28,15 @@ struct Vec3 {
   friend bool operator==(Vec3 a, Vec3 b) = default;
   float Length() const { return std::sqrt(x * x + y * y + z * z); }
 };
+
+// Bit for bit: a changed sign of zero or a NaN counts as a difference, so what is derived from one value is
+// exactly what is derived from the other.
+inline bool SameBits(float a, float b) {
+  return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+}
+inline bool SameBits(Vec3 a, Vec3 b) {
+  return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z);
+}
 
 inline float Distance(Vec3 a, Vec3 b) {
   return (a - b).Length();

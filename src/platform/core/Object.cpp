@@ -8,11 +8,14 @@
 namespace cp {
 namespace {
 
+Vec3 Rotate(Vec3 v, float c, float s) {
+  return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
+}
+
 Vec3 Rotate(Vec3 v, float degrees) {
   if (degrees == 0) return v;
   const float radians = degrees * std::numbers::pi_v<float> / 180.0f;
-  const float c = std::cos(radians), s = std::sin(radians);
-  return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
+  return Rotate(v, std::cos(radians), std::sin(radians));
 }
 
 Vec3 Scale(Vec3 v, Vec3 s) {
@@ -63,8 +66,38 @@ void Object::RunCreation() {
   }
 }
 
+const Object::WorldTransform& Object::Transform() const {
+  const WorldTransform* up = parent ? &parent->Transform() : nullptr;
+  const std::uint64_t parentStamp = parent ? parent->derivation.stamp : 0;
+  Derivation& from = derivation;
+  if (from.stamp != 0 && from.parent == parent && from.parentStamp == parentStamp &&
+      SameBits(from.localRotation, localRotation) && SameBits(from.localPosition, localPosition) &&
+      SameBits(from.localScale, localScale))
+    return derived;
+  from = {localPosition, localScale, localRotation, parent, parentStamp, world->nextTransformStamp++};
+  WorldTransform& d = derived;
+  if (up) {
+    d.position = up->TransformPoint(localPosition);
+    d.rotation = up->rotation + localRotation;
+    d.scale = Scale(up->scale, localScale);
+  } else {
+    d.position = localPosition;
+    d.rotation = localRotation;
+    d.scale = localScale;
+  }
+  const float radians = d.rotation * std::numbers::pi_v<float> / 180.0f;
+  d.cos = std::cos(radians);
+  d.sin = std::sin(radians);
+  return d;
+}
+
+Vec3 Object::WorldTransform::TransformPoint(Vec3 local) const {
+  const Vec3 scaled = Scale(local, scale);
+  return position + (rotation == 0 ? scaled : Rotate(scaled, cos, sin));
+}
+
 Vec3 Object::Position() const {
-  return parent ? parent->TransformPoint(localPosition) : localPosition;
+  return Transform().position;
 }
 
 void Object::SetPosition(Vec3 world) {
@@ -72,19 +105,20 @@ void Object::SetPosition(Vec3 world) {
 }
 
 float Object::Rotation() const {
-  return parent ? parent->Rotation() + localRotation : localRotation;
+  return Transform().rotation;
 }
 
 Vec3 Object::LossyScale() const {
-  return parent ? Scale(parent->LossyScale(), localScale) : localScale;
+  return Transform().scale;
 }
 
 Vec3 Object::TransformPoint(Vec3 local) const {
-  return Position() + Rotate(Scale(local, LossyScale()), Rotation());
+  return Transform().TransformPoint(local);
 }
 
 Vec3 Object::InverseTransformPoint(Vec3 world) const {
-  return Unscale(Rotate(world - Position(), -Rotation()), LossyScale());
+  const WorldTransform& d = Transform();
+  return Unscale(Rotate(world - d.position, -d.rotation), d.scale);
 }
 
 void Object::Translate(Vec3 delta) {
@@ -96,6 +130,7 @@ void Object::SetParent(Object* newParent, bool keepWorldPosition) {
   const Vec3 world = Position();
   if (parent) std::erase(parent->children, this);
   parent = newParent;
+  ++GetWorld().hierarchyVersion;
   if (parent) parent->children.push_back(this);
   if (keepWorldPosition) SetPosition(world);
   if (adopted) PropagateActive(parent ? parent->activeInHierarchy : true);
@@ -122,6 +157,7 @@ Component& Object::AddComponent(std::unique_ptr<Component> component, const Comp
   component->type = &type;
   Component& added = *component;
   components.push_back(std::move(component));
+  ++GetWorld().hierarchyVersion;
   if (adopted && activeInHierarchy && !destroying) {
     added.created = true;
     world->Created(added);

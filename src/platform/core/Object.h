@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -48,6 +49,14 @@ class Object {
   void Translate(Vec3 delta);
   Vec3 TransformPoint(Vec3 local) const;
   Vec3 InverseTransformPoint(Vec3 world) const;
+  // The world values at once, for code that needs several of them.
+  struct WorldTransform {
+    Vec3 position, scale;
+    float rotation = 0;
+    float cos = 1, sin = 0;  // of the rotation, used when it is not 0
+    Vec3 TransformPoint(Vec3 local) const;
+  };
+  const WorldTransform& Transform() const;
 
   Object* Parent() const { return parent; }
   const std::vector<Object*>& Children() const { return children; }
@@ -93,7 +102,20 @@ class Object {
   void PropagateActive(bool parentActive);
   void RunCreation();
 
+  // What the world transform was last derived from. It holds while this object's local values, its parent
+  // and the parent's own derivation are unchanged, so a steady hierarchy derives each object once however
+  // often it is asked.
+  struct Derivation {
+    Vec3 localPosition, localScale;
+    float localRotation = 0;
+    const Object* parent = nullptr;
+    std::uint64_t parentStamp = 0;
+    std::uint64_t stamp = 0;  // unique per derivation in this world; 0: never derived
+  };
+
   World* world;
+  mutable Derivation derivation;
+  mutable WorldTransform derived;
   std::shared_ptr<Lifetime> lifetime;
   Object* parent = nullptr;
   std::vector<Object*> children;
@@ -104,6 +126,7 @@ class Object {
   bool destroying = false;
   bool survivesLoads = false;
   long creationOrder = 0;
+  int scheduledCount = 0;  // routines, delayed calls and destroys the world holds for this object
 };
 
 template <class T>

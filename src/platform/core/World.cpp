@@ -5,18 +5,11 @@
 #include <cstdlib>
 
 namespace cp {
-namespace {
-
-// Clock values are sums of frame deltas; allow for their rounding when comparing against a wait's end.
-constexpr double kTimeTolerance = 1e-6;
-
-}  // namespace
-
 World::World() = default;
 
 World::~World() {
   for (auto& entry : scheduled)
-    if (entry.routine) entry.routine.destroy();
+    if (entry.used && entry.routine) entry.routine.destroy();
   scheduled.clear();
   // Children first, so that no object outlives the parent pointer it holds.
   while (!objects.empty()) objects.pop_back();
@@ -53,12 +46,36 @@ void World::CollectTree(Object& object, std::vector<Object*>& out) {
   for (auto* child : object.children) CollectTree(*child, out);
 }
 
+// A buffer for one tree from those kept for reuse, one per nesting level: creation may adopt more objects.
+class World::TreeBuffer {
+ public:
+  explicit TreeBuffer(World& world) : world(world) {
+    if (world.treeDepth == world.trees.size()) world.trees.emplace_back();
+    objects = &world.trees[world.treeDepth++];
+    objects->clear();
+  }
+  ~TreeBuffer() { --world.treeDepth; }
+  TreeBuffer(const TreeBuffer&) = delete;
+  TreeBuffer& operator=(const TreeBuffer&) = delete;
+  std::vector<Object*>& Objects() { return *objects; }
+
+ private:
+  World& world;
+  std::vector<Object*>* objects;
+};
+
 void World::Adopt(Object& root) {
-  Adopt(std::vector<Object*>{&root});
+  Object* const roots[] = {&root};
+  Adopt(roots);
 }
 
 void World::Adopt(const std::vector<Object*>& roots) {
-  std::vector<Object*> tree;
+  Adopt(std::span<Object* const>(roots));
+}
+
+void World::Adopt(std::span<Object* const> roots) {
+  TreeBuffer buffer(*this);
+  std::vector<Object*>& tree = buffer.Objects();
   for (auto* root : roots) CollectTree(*root, tree);
   // Every object is findable before any creation runs, so creation may look up later objects by name.
   for (auto* object : tree) {
@@ -108,7 +125,7 @@ void World::Destroy(Object& object, float gameSeconds) {
   Scheduled entry{
       Scheduled::Kind::Destroy, &object, {}, {}, {Wait::Kind::GameSeconds, gameSeconds, kPending}};
   ResolveWait(entry.wait);
-  scheduled.push_back(std::move(entry));
+  Enqueue(Schedule(std::move(entry)));
 }
 
 void World::DestroyAll() {
@@ -149,79 +166,169 @@ bool World::WaitOver(const Wait& wait) const {
     case Wait::Kind::Frame:
       return true;
     case Wait::Kind::GameSeconds:
-      return clock.gameTime + kTimeTolerance >= wait.until;
+      return clock.gameTime + Clock::kTolerance >= wait.until;
     case Wait::Kind::RealSeconds:
-      return clock.realTime + kTimeTolerance >= wait.until;
+      return clock.realTime + Clock::kTolerance >= wait.until;
   }
   return false;
 }
 
+int World::Schedule(Scheduled entry) {
+  int slot;
+  if (freeScheduled.empty()) {
+    slot = int(scheduled.size());
+    scheduled.emplace_back();
+  } else {
+    slot = freeScheduled.back();
+    freeScheduled.pop_back();
+  }
+  entry.used = true;
+  entry.order = nextOrder++;
+  ++entry.owner->scheduledCount;
+  ++liveScheduled;
+  scheduled[std::size_t(slot)] = std::move(entry);
+  return slot;
+}
+
+// The heaps' order: the wait that ends first on top.
+bool World::EndsLater(const Queued& a, const Queued& b) {
+  return a.until > b.until;
+}
+
+void World::Enqueue(int slot) {
+  Scheduled& entry = scheduled[std::size_t(slot)];
+  entry.ticket = nextTicket++;
+  const Queued queued{entry.wait.until, entry.order, entry.ticket, slot};
+  std::vector<Queued>* timers = nullptr;
+  switch (entry.wait.kind) {
+    case Wait::Kind::Frame:
+      everyFrame.push_back(queued);
+      return;
+    case Wait::Kind::GameSeconds:
+      timers = &gameTimers;
+      break;
+    case Wait::Kind::RealSeconds:
+      timers = &realTimers;
+      break;
+  }
+  timers->push_back(queued);
+  std::push_heap(timers->begin(), timers->end(), EndsLater);
+}
+
+bool World::Current(const Queued& queued) const {
+  const Scheduled& entry = scheduled[std::size_t(queued.slot)];
+  return entry.used && !entry.cancelled && entry.ticket == queued.ticket;
+}
+
+void World::Cancel(Scheduled& entry) {
+  if (entry.cancelled) return;
+  entry.cancelled = true;
+  cancelledScheduled.push_back(int(&entry - scheduled.data()));
+}
+
 void World::StartRoutine(Object& owner, Routine routine) {
   if (owner.destroying || !owner.activeInHierarchy) return;  // an inactive object cannot run routines
-  scheduled.push_back({Scheduled::Kind::Routine, &owner, routine.Release(), {}, {}});
-  Resume(scheduled.size() - 1);
+  Resume(Schedule({Scheduled::Kind::Routine, &owner, routine.Release(), {}, {}}));
 }
 
 void World::Invoke(Object& owner, std::function<void()> call, float gameSeconds) {
   Scheduled entry{
       Scheduled::Kind::Call, &owner, {}, std::move(call), {Wait::Kind::GameSeconds, gameSeconds, kPending}};
   ResolveWait(entry.wait);
-  scheduled.push_back(std::move(entry));
+  Enqueue(Schedule(std::move(entry)));
 }
 
-void World::Resume(std::size_t index) {
-  Routine::Handle handle = scheduled[index].routine;
+void World::Resume(int slot) {
+  Routine::Handle handle = scheduled[std::size_t(slot)].routine;
   handle.resume();
   // The vector may have grown while the routine ran: look the entry up again.
-  Scheduled& entry = scheduled[index];
-  if (handle.done())
-    entry.cancelled = true;
-  else
-    entry.wait = handle.promise().wait, ResolveWait(entry.wait);
+  Scheduled& entry = scheduled[std::size_t(slot)];
+  if (handle.done()) {
+    Cancel(entry);
+    return;
+  }
+  entry.wait = handle.promise().wait;
+  ResolveWait(entry.wait);
+  Enqueue(slot);
 }
 
 void World::CancelOwnedBy(const Object& object, bool includingCalls) {
+  if (object.scheduledCount == 0) return;
   for (auto& entry : scheduled) {
-    if (entry.owner != &object || entry.cancelled) continue;
-    if (entry.kind == Scheduled::Kind::Routine || includingCalls) entry.cancelled = true;
+    if (!entry.used || entry.owner != &object || entry.cancelled) continue;
+    if (entry.kind == Scheduled::Kind::Routine || includingCalls) Cancel(entry);
   }
 }
 
 int World::RoutineCount() const {
   return int(std::count_if(scheduled.begin(), scheduled.end(), [](const Scheduled& e) {
-    return e.kind == Scheduled::Kind::Routine && !e.cancelled;
+    return e.used && e.kind == Scheduled::Kind::Routine && !e.cancelled;
   }));
 }
 
+void World::TakeDue(std::vector<Queued>& timers, double now) {
+  while (!timers.empty() && now + Clock::kTolerance >= timers.front().until) {
+    std::pop_heap(timers.begin(), timers.end(), EndsLater);
+    due.push_back(timers.back());
+    timers.pop_back();
+  }
+}
+
 void World::RunScheduled() {
-  const std::size_t count = scheduled.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    if (scheduled[i].cancelled || !WaitOver(scheduled[i].wait)) continue;
-    switch (scheduled[i].kind) {
+  // What is due now, in start order; entries started while these run wait for a later frame.
+  due.assign(everyFrame.begin(), everyFrame.end());
+  everyFrame.clear();
+  TakeDue(gameTimers, clock.gameTime);
+  TakeDue(realTimers, clock.realTime);
+  std::sort(due.begin(), due.end(), [](const Queued& a, const Queued& b) { return a.order < b.order; });
+  for (const Queued& queued : due) {
+    if (!Current(queued)) continue;  // ended, or waiting again, since it was queued
+    Scheduled& entry = scheduled[std::size_t(queued.slot)];
+    // A wait begun in this frame, or a routine whose owner is on its way out, is looked at again next frame.
+    if (!WaitOver(entry.wait) || (entry.kind == Scheduled::Kind::Routine && entry.owner->destroying)) {
+      everyFrame.push_back(queued);
+      continue;
+    }
+    Object& owner = *entry.owner;
+    switch (entry.kind) {
       case Scheduled::Kind::Routine:
-        if (!scheduled[i].owner->destroying) Resume(i);
+        Resume(queued.slot);
         break;
       case Scheduled::Kind::Call: {
-        scheduled[i].cancelled = true;
-        auto call = std::move(scheduled[i].call);
-        if (!scheduled[i].owner->destroying) call();
+        Cancel(entry);
+        auto call = std::move(entry.call);
+        if (!owner.destroying) call();
         break;
       }
       case Scheduled::Kind::Destroy:
-        scheduled[i].cancelled = true;
-        Destroy(*scheduled[i].owner);
+        Cancel(entry);
+        Destroy(owner);
         break;
     }
   }
   SweepScheduled();
 }
 
+// Frees the slots of ended entries, in start order.
 void World::SweepScheduled() {
-  std::erase_if(scheduled, [](Scheduled& entry) {
-    if (!entry.cancelled) return false;
+  if (cancelledScheduled.empty()) return;
+  std::sort(cancelledScheduled.begin(), cancelledScheduled.end(),
+            [&](int a, int b) { return scheduled[std::size_t(a)].order < scheduled[std::size_t(b)].order; });
+  for (int slot : cancelledScheduled) {
+    Scheduled& entry = scheduled[std::size_t(slot)];
     if (entry.routine) entry.routine.destroy();
-    return true;
-  });
+    --entry.owner->scheduledCount;
+    --liveScheduled;
+    entry = Scheduled{};
+    freeScheduled.push_back(slot);
+  }
+  cancelledScheduled.clear();
+  // Ended entries leave their waits in the heaps until they come up; drop them once they outnumber the rest.
+  for (std::vector<Queued>* timers : {&gameTimers, &realTimers}) {
+    if (timers->size() <= 2 * std::size_t(liveScheduled) + 64) continue;
+    std::erase_if(*timers, [&](const Queued& queued) { return !Current(queued); });
+    std::make_heap(timers->begin(), timers->end(), EndsLater);
+  }
 }
 
 // ---- The frame -----------------------------------------------------------------------------------------
@@ -266,7 +373,7 @@ void World::RunFirstFrames() {
 
 void World::RunPhysics() {
   physicsTime += clock.delta;
-  while (physicsTime + kTimeTolerance >= Clock::kPhysicsStep) {
+  while (physicsTime + Clock::kTolerance >= Clock::kPhysicsStep) {
     physicsTime -= Clock::kPhysicsStep;
     for (std::size_t i = 0; i < physicsList.size(); ++i)
       if (Component* c = physicsList[i]; c && c->started && c->IsLive()) c->OnPhysicsStep();
@@ -297,15 +404,14 @@ void World::ApplyDestroys() {
 
 void World::DestroyNow(Object& root) {
   if (!root.lifetime->alive) return;
-  std::vector<Object*> tree;
+  TreeBuffer buffer(*this);
+  std::vector<Object*>& tree = buffer.Objects();
   CollectTree(root, tree);
   if (root.parent) std::erase(root.parent->children, &root);
   root.parent = nullptr;
   for (auto* object : tree) {
     object->destroying = true;
-    CancelOwnedBy(*object, true);
-    for (auto& entry : scheduled)
-      if (entry.kind == Scheduled::Kind::Destroy && entry.owner == object) entry.cancelled = true;
+    CancelOwnedBy(*object, true);  // its routines, delayed calls and delayed destroy
     for (auto& component : object->components) {
       if (!component->created) continue;
       if (object->activeInHierarchy) component->OnDeactivated();

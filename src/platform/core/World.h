@@ -1,7 +1,9 @@
 #pragma once
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -80,6 +82,10 @@ class World {
   void Invoke(Object& owner, std::function<void()> call, float gameSeconds);
   int RoutineCount() const;
 
+  // Changes whenever an object gets another parent or a new component, so that systems can keep what they
+  // derive from the hierarchy (a collider's body) until it changes.
+  std::uint64_t HierarchyVersion() const { return hierarchyVersion; }
+
   // Continuations for the main thread, from any thread: they run in the input step of a later frame.
   void Post(std::function<void()> continuation) { continuations.Post(std::move(continuation)); }
   // The queue behind Post, for services that post through their own ContinuationPoster.
@@ -109,6 +115,7 @@ class World {
 
  private:
   friend class Object;
+  // A routine, delayed call or delayed destroy, in a slot of `scheduled` that is reused once it is swept.
   struct Scheduled {
     enum class Kind { Routine, Call, Destroy };
     Kind kind;
@@ -117,6 +124,15 @@ class World {
     std::function<void()> call;
     Wait wait;
     bool cancelled = false;
+    bool used = false;         // the slot holds an entry
+    std::uint64_t order = 0;   // start order: due entries run in it
+    std::uint64_t ticket = 0;  // of the entry's current wait; queued tickets of earlier waits are stale
+  };
+  // A wait in one of the queues: the slot's entry, when its ticket is still the slot's.
+  struct Queued {
+    double until;
+    std::uint64_t order, ticket;
+    int slot;
   };
 
   static std::size_t NextServiceId();
@@ -140,18 +156,36 @@ class World {
   void CancelOwnedBy(const Object& object, bool includingCalls);
   void ResolveWait(Wait& wait) const;
   bool WaitOver(const Wait& wait) const;
-  void Resume(std::size_t index);
+  int Schedule(Scheduled entry);
+  void Enqueue(int slot);
+  static bool EndsLater(const Queued& a, const Queued& b);
+  void TakeDue(std::vector<Queued>& timers, double now);
+  bool Current(const Queued& queued) const;
+  void Cancel(Scheduled& entry);
+  void Resume(int slot);
   void SweepScheduled();
   void DestroyNow(Object& object);
   void CollectTree(Object& object, std::vector<Object*>& out);
+  void Adopt(std::span<Object* const> roots);
+  class TreeBuffer;
 
   std::vector<std::unique_ptr<Object>> objects;  // creation order
   std::vector<Component*> firstFrameQueue;
   std::vector<Component*> frameList;
   std::vector<Component*> physicsList;
   std::vector<Component*> pauseList;
-  std::vector<Scheduled> scheduled;  // start order
+  // Waits are queued by when they end, so a frame looks only at those that are due: frame waits (and
+  // entries to look at again) in a list, game and real time waits in a min-heap each.
+  std::vector<Scheduled> scheduled;
+  std::vector<int> freeScheduled;
+  std::vector<int> cancelledScheduled;  // to sweep
+  std::vector<Queued> everyFrame, gameTimers, realTimers;
+  std::vector<Queued> due;  // this frame's, reused
+  std::uint64_t nextOrder = 0, nextTicket = 0;
+  int liveScheduled = 0;
   std::vector<Object*> destroyQueue;
+  std::deque<std::vector<Object*>> trees;  // CollectTree's buffers, by nesting level (a deque keeps them put)
+  std::size_t treeDepth = 0;
   std::vector<EngineSystem*> systems;
   std::vector<void*> services;
   ContinuationQueue continuations;
@@ -159,6 +193,8 @@ class World {
   int sceneIndex = -1;
   int pendingScene = -1;
   long nextCreationOrder = 0;
+  std::uint64_t nextTransformStamp = 1;  // for Object's derived transforms
+  std::uint64_t hierarchyVersion = 0;
   double physicsTime = 0;
   bool listsDirty = false;
 };

@@ -3,13 +3,6 @@
 #include "platform/core/World.h"
 
 namespace cp {
-namespace {
-
-// Real time is a sum of frame lengths: allow for its rounding when comparing with a scripted time.
-constexpr double kTimeTolerance = 1e-6;
-
-}  // namespace
-
 void ScriptedInput::Down(Vec2 position, double atSeconds) {
   events.push_back({Event::Kind::Down, atSeconds, position});
 }
@@ -49,7 +42,7 @@ void ScriptedInput::Feed(const Event& event) {
 }
 
 void ScriptedInput::OnInput(World& world) {
-  const double now = world.clock.realTime + kTimeTolerance;
+  const double now = world.clock.realTime + Clock::kTolerance;
   std::size_t kept = 0;
   for (const Event& event : events) {
     if (event.at > now)

@@ -18,16 +18,23 @@ float Radians(float degrees) {
   return degrees * std::numbers::pi_v<float> / 180.0f;
 }
 
+// Bit for bit, so that the shape made from one is the shape made from the other.
+bool Identical(const ColliderGeometry& a, const ColliderGeometry& b) {
+  return a.kind == b.kind && SameBits(a.center.x, b.center.x) && SameBits(a.center.y, b.center.y) &&
+         SameBits(a.angle, b.angle) && SameBits(a.half.x, b.half.x) && SameBits(a.half.y, b.half.y) &&
+         SameBits(a.radius, b.radius);
+}
+
 }  // namespace
 
 ColliderGeometry WorldGeometry(const Collider& collider) {
-  const Object& object = collider.GetObject();
-  const Vec3 scale = object.LossyScale();
-  const Vec3 center = object.TransformPoint(Vec3(collider.offset));
+  const Object::WorldTransform& transform = collider.GetObject().Transform();
+  const Vec3 scale = transform.scale;
+  const Vec3 center = transform.TransformPoint(Vec3(collider.offset));
   ColliderGeometry geometry;
   geometry.kind = collider.Kind();
   geometry.center.Set(center.x, center.y);
-  geometry.angle = Radians(object.Rotation());
+  geometry.angle = Radians(transform.rotation);
   if (geometry.kind == ColliderKind::Box) {
     const Vec2 size = static_cast<const BoxCollider&>(collider).size;
     geometry.half.Set(std::max(std::abs(size.x * scale.x) / 2, kMinHalfExtent),
@@ -58,6 +65,9 @@ b2Transform PoseOf(const ColliderGeometry& geometry) {
 }
 
 const b2Shape& MakeShape(const ColliderGeometry& geometry, ShapeStore& store, bool exact) {
+  if (store.made && store.made->second == exact && Identical(store.made->first, geometry))
+    return store.Shape();
+  store.made = {geometry, exact};
   store.kind = geometry.kind;
   if (geometry.kind == ColliderKind::Circle) {
     store.circle.m_p = geometry.center;

@@ -2,6 +2,9 @@
 // Internal to the physics module: a collider's shape as Box2D sees it.
 #include <box2d/box2d.h>
 
+#include <optional>
+#include <utility>
+
 #include "platform/physics/Collider.h"
 
 namespace cp {
@@ -19,11 +22,12 @@ struct ColliderGeometry {
   }
 };
 
-// Room for either shape kind; `kind` says which one was last made.
+// Room for either shape kind; `kind` says which one was last made, `made` from what.
 struct ShapeStore {
   ColliderKind kind = ColliderKind::Box;
   b2PolygonShape box;
   b2CircleShape circle;
+  std::optional<std::pair<ColliderGeometry, bool>> made;  // the geometry and `exact`
   const b2Shape& Shape() const {
     if (kind == ColliderKind::Circle) return circle;
     return box;
@@ -37,8 +41,8 @@ ColliderGeometry InFrame(const ColliderGeometry& world, const b2Transform& frame
 // The shape as an offset-free geometry plus the pose that places it.
 ColliderGeometry Centred(const ColliderGeometry& geometry);
 b2Transform PoseOf(const ColliderGeometry& geometry);
-// Fills the matching shape of `store` and returns it. `exact` drops Box2D's polygon skin, so that overlap
-// tests answer for the shape as authored.
+// Fills the matching shape of `store` and returns it; a store that holds that shape already is left as it
+// is. `exact` drops Box2D's polygon skin, so that overlap tests answer for the shape as authored.
 const b2Shape& MakeShape(const ColliderGeometry& geometry, ShapeStore& store, bool exact);
 
 }  // namespace cp

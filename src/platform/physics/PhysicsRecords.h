@@ -28,8 +28,8 @@ struct ColliderSlot {
   ColliderGeometry fixtureGeometry;
   b2Transform staticPose{};
   int fixtureLayer = 0;
-  // Trigger and query side: the world shape as of the last step and its proxy in the tree.
-  int proxy = -1;
+  // Trigger and query side: the world shape as of the last step, and whether it is in the list by x.
+  bool listed = false;
   ShapeStore worldShape;  // centred; `worldPose` places it
   b2Transform worldPose{};
   b2AABB aabb{};

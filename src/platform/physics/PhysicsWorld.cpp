@@ -88,11 +88,16 @@ struct PhysicsWorld::Impl {
   b2AABB reach{};  // around every moving body's shapes, this step
   bool anyReach = false;
   std::vector<int> overlapped;  // reused by the overlap queries
+  // Which body each collider belongs to changes only with the hierarchy, the bodies or the colliders.
+  std::uint64_t attachmentsVersion = 0;
+  std::uint64_t attachedAtHierarchy = ~0ull, attachedAt = ~0ull;
 
   template <class Visit>
   void VisitOverlaps(Vec2 center, float radius, std::uint32_t layerMask, bool includeTriggers, Visit visit);
 
   void SyncBodiesIn();
+  void AttachColliders();
+  bool Accepts(const Collider& collider, std::uint32_t layerMask, bool includeTriggers) const;
   void SyncCollidersIn(float step);
   void MeasureReach(float step);
   bool WithinReach(const ColliderGeometry& geometry) const;
@@ -152,10 +157,12 @@ void PhysicsWorld::Impl::ApplyMass(BodySlot& slot) {
   b2MassData data;
   slot.b2->GetMassData(&data);
   const float mass = std::max(slot.body->mass, kMinMass);
-  if (data.mass > 0)
+  if (data.mass > 0) {
     data.I *= mass / data.mass;
-  else
-    data.center.SetZero(), data.I = 0;
+  } else {
+    data.center.SetZero();
+    data.I = 0;
+  }
   data.mass = mass;
   slot.b2->SetMassData(&data);
 }
@@ -177,13 +184,24 @@ void PhysicsWorld::Impl::SyncBodiesOut() {
 
 // ---- Colliders -----------------------------------------------------------------------------------------
 
-void PhysicsWorld::Impl::SyncCollidersIn(float step) {
+void PhysicsWorld::Impl::AttachColliders() {
+  if (attachedAtHierarchy == world.HierarchyVersion() && attachedAt == attachmentsVersion) return;
+  attachedAtHierarchy = world.HierarchyVersion();
+  attachedAt = attachmentsVersion;
   for (ColliderSlot& slot : colliders) {
     if (!slot.collider) continue;
     RigidBody* body = slot.collider->AttachedRigidBody();
     if (body && body->slot < 0) body = nullptr;  // not simulated: treat the collider as static
     slot.body = body;
     slot.bodyOwner = body ? &body->GetObject() : nullptr;
+  }
+}
+
+void PhysicsWorld::Impl::SyncCollidersIn(float step) {
+  AttachColliders();
+  for (ColliderSlot& slot : colliders) {
+    if (!slot.collider) continue;
+    RigidBody* body = slot.body;
     const bool live = ColliderLive(*slot.collider);
     if (live) slot.geometry = WorldGeometry(*slot.collider);
     slot.geometryHolds = live && !body;
@@ -211,10 +229,12 @@ void PhysicsWorld::Impl::MeasureReach(float step) {
       b2AABB box = fixture->GetAABB(0);
       box.lowerBound -= b2Vec2(margin, margin);
       box.upperBound += b2Vec2(margin, margin);
-      if (anyReach)
+      if (anyReach) {
         reach.Combine(box);
-      else
-        reach = box, anyReach = true;
+      } else {
+        reach = box;
+        anyReach = true;
+      }
     }
   }
 }
@@ -298,7 +318,10 @@ void PhysicsWorld::Impl::DropFixture(ColliderSlot& slot) {
 
 void PhysicsWorld::Impl::DropStaticBody(ColliderSlot& slot) {
   if (!slot.staticBody) return;
-  if (slot.fixtureBody == slot.staticBody) slot.fixture = nullptr, slot.fixtureBody = nullptr;
+  if (slot.fixtureBody == slot.staticBody) {
+    slot.fixture = nullptr;
+    slot.fixtureBody = nullptr;
+  }
   b2.DestroyBody(slot.staticBody);
   slot.staticBody = nullptr;
 }
@@ -312,9 +335,15 @@ PhysicsWorld::PhysicsWorld(World& world) : impl(std::make_unique<Impl>(world)) {
 
 PhysicsWorld::~PhysicsWorld() {
   for (ColliderSlot& slot : impl->colliders)
-    if (slot.collider) slot.collider->physics = nullptr, slot.collider->slot = -1;
+    if (slot.collider) {
+      slot.collider->physics = nullptr;
+      slot.collider->slot = -1;
+    }
   for (BodySlot& slot : impl->bodies)
-    if (slot.body) slot.body->physics = nullptr, slot.body->slot = -1;
+    if (slot.body) {
+      slot.body->physics = nullptr;
+      slot.body->slot = -1;
+    }
 }
 
 void PhysicsWorld::SetGravity(Vec2 gravity) {
@@ -354,10 +383,14 @@ void PhysicsWorld::Impl::VisitOverlaps(Vec2 center, float radius, std::uint32_t 
   triggers.Overlapping(colliders, circle, pose, overlapped);
   for (int index : overlapped) {
     Collider& collider = *colliders[index].collider;
-    if (!ColliderLive(collider) || !(LayerBit(collider.GetObject().layer) & layerMask)) continue;
-    if (collider.isTrigger && !includeTriggers) continue;
-    if (!visit(collider)) return;
+    if (Accepts(collider, layerMask, includeTriggers) && !visit(collider)) return;
   }
+}
+
+bool PhysicsWorld::Impl::Accepts(const Collider& collider, std::uint32_t layerMask,
+                                 bool includeTriggers) const {
+  return (LayerBit(collider.GetObject().layer) & layerMask) && (includeTriggers || !collider.isTrigger) &&
+         ColliderLive(collider);
 }
 
 std::vector<Collider*> PhysicsWorld::OverlapCircleAll(Vec2 center, float radius, std::uint32_t layerMask,
@@ -380,6 +413,16 @@ Collider* PhysicsWorld::OverlapCircle(Vec2 center, float radius, std::uint32_t l
   return first;
 }
 
+bool PhysicsWorld::OverlapsCircle(Vec2 center, float radius, std::uint32_t layerMask,
+                                  bool includeTriggers) const {
+  b2CircleShape circle;
+  circle.m_radius = std::max(radius, 0.0f);
+  const b2Transform pose(b2Vec2(center.x, center.y), b2Rot(0));
+  return impl->triggers.AnyOverlapping(impl->colliders, circle, pose, [&](const Collider& collider) {
+    return impl->Accepts(collider, layerMask, includeTriggers);
+  });
+}
+
 // ---- Registration --------------------------------------------------------------------------------------
 
 void PhysicsWorld::AddCollider(Collider& collider) {
@@ -388,6 +431,7 @@ void PhysicsWorld::AddCollider(Collider& collider) {
   slot = ColliderSlot{};
   slot.collider = &collider;
   slot.serial = impl->nextSerial++;
+  ++impl->attachmentsVersion;
   collider.physics = this;
   collider.slot = index;
 }
@@ -425,6 +469,7 @@ void PhysicsWorld::AddBody(RigidBody& body) {
   slot.b2 = impl->b2.CreateBody(&def);
   body.physics = this;
   body.slot = index;
+  ++impl->attachmentsVersion;
 }
 
 void PhysicsWorld::RemoveBody(RigidBody& body) {
@@ -432,11 +477,19 @@ void PhysicsWorld::RemoveBody(RigidBody& body) {
   b2Body* b2 = impl->bodies[index].b2;
   // Box2D destroys the body's fixtures with it.
   for (ColliderSlot& slot : impl->colliders) {
-    if (slot.fixtureBody == b2) slot.fixture = nullptr, slot.fixtureBody = nullptr, slot.fixtureBodySlot = -1;
-    if (slot.body == &body) slot.body = nullptr, slot.bodyOwner = nullptr;
+    if (slot.fixtureBody == b2) {
+      slot.fixture = nullptr;
+      slot.fixtureBody = nullptr;
+      slot.fixtureBodySlot = -1;
+    }
+    if (slot.body == &body) {
+      slot.body = nullptr;
+      slot.bodyOwner = nullptr;
+    }
   }
   impl->b2.DestroyBody(b2);
   impl->bodies[index] = BodySlot{};
+  ++impl->attachmentsVersion;
   impl->freeBodies.push_back(index);
   body.physics = nullptr;
   body.slot = -1;

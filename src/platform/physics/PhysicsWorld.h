@@ -49,6 +49,8 @@ class PhysicsWorld : public EngineSystem {
   // The first of those, or null.
   Collider* OverlapCircle(Vec2 center, float radius, std::uint32_t layerMask,
                           bool includeTriggers = true) const;
+  // Whether there is any of those: stops at the first found, in no particular order.
+  bool OverlapsCircle(Vec2 center, float radius, std::uint32_t layerMask, bool includeTriggers = true) const;
 
   void OnPhysicsStep(World& world, float step) override;
 

@@ -9,32 +9,6 @@
 namespace cp {
 namespace {
 
-constexpr float kLookAheadSteps = 8;
-constexpr float kMaxLookAhead = 2;
-
-void* ProxyData(int slot) {
-  return reinterpret_cast<void*>(static_cast<std::intptr_t>(slot));
-}
-
-int SlotOf(const b2DynamicTree& tree, int proxy) {
-  return static_cast<int>(reinterpret_cast<std::intptr_t>(tree.GetUserData(proxy)));
-}
-
-// Adapts a lambda to b2DynamicTree::Query's callback shape.
-template <class F>
-struct TreeQuery {
-  F visit;
-  bool QueryCallback(int proxy) {
-    visit(proxy);
-    return true;
-  }
-};
-template <class F>
-void Query(const b2DynamicTree& tree, const b2AABB& box, F visit) {
-  TreeQuery<F> query{visit};
-  tree.Query(&query, box);
-}
-
 bool Touching(const ColliderSlot& a, const ColliderSlot& b) {
   return b2TestOverlap(a.aabb, b.aabb) &&
          b2TestOverlap(&a.worldShape.Shape(), 0, &b.worldShape.Shape(), 0, a.worldPose, b.worldPose);
@@ -72,7 +46,7 @@ void DeliverToSide(std::vector<ColliderSlot>& slots, int receiver, int other, bo
 }  // namespace
 
 void TriggerContacts::Step(std::vector<ColliderSlot>& slots, const LayerMatrix& layers) {
-  UpdateProxies(slots);
+  UpdateList(slots);
   FindPairs(slots, layers);
   Diff();
   ReportEnds(slots);
@@ -81,57 +55,65 @@ void TriggerContacts::Step(std::vector<ColliderSlot>& slots, const LayerMatrix& 
   std::erase_if(previous, [](const Pair& pair) { return pair.dropped; });
 }
 
-void TriggerContacts::UpdateProxies(std::vector<ColliderSlot>& slots) {
+void TriggerContacts::UpdateList(std::vector<ColliderSlot>& slots) {
+  inList.assign(slots.size(), 0);
+  for (int slot : order) inList[std::size_t(slot)] = 1;
   for (std::size_t i = 0; i < slots.size(); ++i) {
     ColliderSlot& slot = slots[i];
-    if (!slot.collider) continue;
-    if (!ColliderLive(*slot.collider)) {
-      if (slot.proxy >= 0) tree.DestroyProxy(slot.proxy), slot.proxy = -1;
-      continue;
-    }
+    slot.listed = slot.collider && ColliderLive(*slot.collider);
+    if (!slot.listed) continue;
     const ColliderGeometry geometry = slot.geometryHolds ? slot.geometry : WorldGeometry(*slot.collider);
-    // A shape entering the tree has no motion to look ahead by.
-    const b2Vec2 moved = slot.proxy >= 0 ? geometry.center - slot.worldPose.p : b2Vec2(0, 0);
     slot.worldPose = PoseOf(geometry);
     MakeShape(Centred(geometry), slot.worldShape, true).ComputeAABB(&slot.aabb, slot.worldPose, 0);
     slot.isTrigger = slot.collider->isTrigger;
     slot.layer = slot.collider->GetObject().layer;
-    Place(slot, int(i), moved);
+    if (!inList[i]) order.push_back(int(i));  // a newcomer, sorted in below
+  }
+  // The last step's order, less the colliders no longer live.
+  all.clear();
+  for (int slot : order) {
+    const ColliderSlot& listed = slots[std::size_t(slot)];
+    if (listed.listed) all.push_back({listed.aabb.lowerBound.x, listed.aabb.upperBound.x, slot});
+  }
+  // Colliders keep their places in that order from step to step and a course scrolls as one, so an insertion
+  // sort takes about one pass.
+  for (std::size_t i = 1; i < all.size(); ++i)
+    for (std::size_t j = i; j > 0 && all[j].left < all[j - 1].left; --j) std::swap(all[j], all[j - 1]);
+  order.clear();
+  narrow.clear();
+  wide.clear();
+  for (const Span& span : all) {
+    order.push_back(span.slot);
+    (span.right - span.left > kNarrow ? wide : narrow).push_back(span);
   }
 }
 
-// The tree keeps a box with room ahead of a moving shape, so that a steady scroll reinserts it only every
-// few steps.
-void TriggerContacts::Place(ColliderSlot& slot, int index, b2Vec2 moved) {
-  if (slot.proxy >= 0 && tree.GetFatAABB(slot.proxy).Contains(slot.aabb)) return;
-  if (slot.proxy >= 0) tree.DestroyProxy(slot.proxy);
-  b2AABB roomy = slot.aabb;
-  // A jump (a part placed far away) must not leave a huge box behind.
-  const b2Vec2 ahead(std::clamp(kLookAheadSteps * moved.x, -kMaxLookAhead, kMaxLookAhead),
-                     std::clamp(kLookAheadSteps * moved.y, -kMaxLookAhead, kMaxLookAhead));
-  (ahead.x < 0 ? roomy.lowerBound.x : roomy.upperBound.x) += ahead.x;
-  (ahead.y < 0 ? roomy.lowerBound.y : roomy.upperBound.y) += ahead.y;
-  slot.proxy = tree.CreateProxy(roomy, ProxyData(index));
-}
-
+// A sweep from left to right over all listed boxes: each box meets those still open (their right edge not
+// yet passed), a trigger all of them, anything else only the open triggers.
 void TriggerContacts::FindPairs(const std::vector<ColliderSlot>& slots, const LayerMatrix& layers) {
   current.clear();
-  for (std::size_t i = 0; i < slots.size(); ++i) {
-    const ColliderSlot& trigger = slots[i];
-    if (!trigger.collider || trigger.proxy < 0 || !trigger.isTrigger) continue;
-    Query(tree, trigger.aabb, [&](int proxy) {
-      const int j = SlotOf(tree, proxy);
-      const ColliderSlot& other = slots[j];
-      // Two triggers meet in both their queries: keep the one from the older.
-      if (j == int(i) || (other.isTrigger && other.serial < trigger.serial)) return;
-      if (!layers.Pairs(trigger.layer, other.layer) || Related(trigger, other) || !Touching(trigger, other))
-        return;
-      const bool older = trigger.serial < other.serial;
-      current.push_back(older ? Pair{trigger.serial, other.serial, int(i), j}
-                              : Pair{other.serial, trigger.serial, j, int(i)});
-    });
+  open.clear();
+  openTriggers.clear();
+  for (const Span& span : all) {
+    auto closed = [&](const Span& other) { return other.right < span.left; };
+    std::erase_if(open, closed);
+    std::erase_if(openTriggers, closed);
+    const bool trigger = slots[std::size_t(span.slot)].isTrigger;
+    for (const Span& other : trigger ? open : openTriggers) Consider(slots, layers, other.slot, span.slot);
+    open.push_back(span);
+    if (trigger) openTriggers.push_back(span);
   }
   std::sort(current.begin(), current.end());
+}
+
+void TriggerContacts::Consider(const std::vector<ColliderSlot>& slots, const LayerMatrix& layers, int a,
+                               int b) {
+  const ColliderSlot& first = slots[a];
+  const ColliderSlot& second = slots[b];
+  if (!layers.Pairs(first.layer, second.layer) || Related(first, second) || !Touching(first, second)) return;
+  const bool older = first.serial < second.serial;
+  current.push_back(older ? Pair{first.serial, second.serial, a, b}
+                          : Pair{second.serial, first.serial, b, a});
 }
 
 void TriggerContacts::Diff() {
@@ -165,18 +147,26 @@ void TriggerContacts::ReportBegins(std::vector<ColliderSlot>& slots) {
 }
 
 void TriggerContacts::Remove(std::vector<ColliderSlot>& slots, int slot, bool notify) {
-  if (slots[slot].proxy >= 0) tree.DestroyProxy(slots[slot].proxy), slots[slot].proxy = -1;
+  if (slots[slot].listed) {
+    slots[slot].listed = false;
+    std::erase(order, slot);
+    for (std::vector<Span>* spans : {&all, &narrow, &wide})
+      std::erase_if(*spans, [&](const Span& span) { return span.slot == slot; });
+  }
+  // The buffer kept from the last removal (a removal from one of the callbacks below takes a new one).
   std::vector<Pair> gone;
+  gone.swap(removed);
+  gone.clear();
   std::erase_if(previous, [&](const Pair& pair) {
     const bool involved = pair.low == slot || pair.high == slot;
     if (involved) gone.push_back(pair);
     return involved;
   });
-  if (!notify) return;
   for (const Pair& pair : gone) {
     const int survivor = pair.low == slot ? pair.high : pair.low;
-    if (ColliderLive(*slots[survivor].collider)) DeliverToSide(slots, survivor, slot, false);
+    if (notify && ColliderLive(*slots[survivor].collider)) DeliverToSide(slots, survivor, slot, false);
   }
+  removed.swap(gone);
 }
 
 void TriggerContacts::Overlapping(const std::vector<ColliderSlot>& slots, const b2Shape& shape,
@@ -184,12 +174,10 @@ void TriggerContacts::Overlapping(const std::vector<ColliderSlot>& slots, const 
   b2AABB box;
   shape.ComputeAABB(&box, pose, 0);
   found.clear();
-  Query(tree, box, [&](int proxy) {
-    const int j = SlotOf(tree, proxy);
-    const ColliderSlot& other = slots[j];
-    if (b2TestOverlap(box, other.aabb) &&
-        b2TestOverlap(&shape, 0, &other.worldShape.Shape(), 0, pose, other.worldPose))
-      found.push_back(j);
+  VisitBoxes(slots, box, [&](int slot) {
+    const ColliderSlot& other = slots[slot];
+    if (b2TestOverlap(&shape, 0, &other.worldShape.Shape(), 0, pose, other.worldPose)) found.push_back(slot);
+    return true;
   });
   std::sort(found.begin(), found.end(), [&](int a, int b) { return slots[a].serial < slots[b].serial; });
 }

@@ -2,6 +2,7 @@
 // Internal to the physics module: trigger contacts found by overlap after each step.
 #include <box2d/box2d.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -10,17 +11,25 @@
 
 namespace cp {
 
+// The live colliders' boxes are kept in a list ordered by their left edge. A run's course lies along x, so
+// a sweep along that list meets each overlapping pair once, and a query looks at the few boxes near its x.
+// Scrolling keeps the order nearly the same from step to step, which makes resorting cheap.
 class TriggerContacts {
  public:
-  // Brings the tree up to date with the live colliders, finds the touching pairs that involve a trigger and
+  // Brings the list up to date with the live colliders, finds the touching pairs that involve a trigger and
   // reports the ends, then the begins, since the previous step.
   void Step(std::vector<ColliderSlot>& slots, const LayerMatrix& layers);
   // A collider leaves. With `notify`, the live side of each of its contacts is told that it ended.
   void Remove(std::vector<ColliderSlot>& slots, int slot, bool notify);
-  // Replaces `found` with the slots of the colliders in the tree whose shape overlaps `shape` at `pose`, in
+  // Replaces `found` with the slots of the listed colliders whose shape overlaps `shape` at `pose`, in
   // creation order. The caller's buffer keeps its capacity, so a query per frame takes no new memory.
   void Overlapping(const std::vector<ColliderSlot>& slots, const b2Shape& shape, const b2Transform& pose,
                    std::vector<int>& found) const;
+  // Whether a listed collider that `accept` takes overlaps `shape` at `pose`; the cheap tests come before
+  // the shape test, and the search stops at the first.
+  template <class Accept>
+  bool AnyOverlapping(const std::vector<ColliderSlot>& slots, const b2Shape& shape, const b2Transform& pose,
+                      Accept accept) const;
 
  private:
   struct Pair {
@@ -31,16 +40,62 @@ class TriggerContacts {
       return lowSerial != other.lowSerial ? lowSerial < other.lowSerial : highSerial < other.highSerial;
     }
   };
+  // A listed box's extent along x, copied here so the sweep reads one compact array.
+  struct Span {
+    float left, right;
+    int slot;
+  };
 
-  void UpdateProxies(std::vector<ColliderSlot>& slots);
-  void Place(ColliderSlot& slot, int index, b2Vec2 moved);
+  void UpdateList(std::vector<ColliderSlot>& slots);
   void FindPairs(const std::vector<ColliderSlot>& slots, const LayerMatrix& layers);
+  void Consider(const std::vector<ColliderSlot>& slots, const LayerMatrix& layers, int a, int b);
   void Diff();
   void ReportEnds(std::vector<ColliderSlot>& slots);
   void ReportBegins(std::vector<ColliderSlot>& slots);
+  // Calls `visit(slot)` for each listed collider whose box overlaps `box`, until it returns false.
+  template <class Visit>
+  void VisitBoxes(const std::vector<ColliderSlot>& slots, const b2AABB& box, Visit visit) const;
 
-  b2DynamicTree tree;
-  std::vector<Pair> previous, current, ended, begun;
+  // Boxes wider than this are few (long ground); they are kept apart so that a query need only look this
+  // far to the left of its own box among the rest.
+  static constexpr float kNarrow = 4;
+
+  std::vector<int> order;                // the listed slots by left edge, as of the last step
+  std::vector<char> inList;              // per slot, while the list is brought up to date
+  std::vector<Span> all, narrow, wide;   // by left edge
+  std::vector<Span> open, openTriggers;  // the sweep's boxes whose right edge it has not passed yet
+  std::vector<Pair> previous, current, ended, begun, removed;
 };
+
+template <class Visit>
+void TriggerContacts::VisitBoxes(const std::vector<ColliderSlot>& slots, const b2AABB& box,
+                                 Visit visit) const {
+  auto overlaps = [&](const Span& span) {
+    return span.right >= box.lowerBound.x && b2TestOverlap(box, slots[span.slot].aabb);
+  };
+  for (const Span& span : wide)
+    if (overlaps(span) && !visit(span.slot)) return;
+  // The first narrow box that may reach the query's left edge, and on to the last that starts before its
+  // right edge.
+  auto from = std::lower_bound(narrow.begin(), narrow.end(), box.lowerBound.x - kNarrow,
+                               [](const Span& span, float x) { return span.left < x; });
+  for (auto at = from; at != narrow.end() && at->left <= box.upperBound.x; ++at)
+    if (overlaps(*at) && !visit(at->slot)) return;
+}
+
+template <class Accept>
+bool TriggerContacts::AnyOverlapping(const std::vector<ColliderSlot>& slots, const b2Shape& shape,
+                                     const b2Transform& pose, Accept accept) const {
+  b2AABB box;
+  shape.ComputeAABB(&box, pose, 0);
+  bool found = false;
+  VisitBoxes(slots, box, [&](int slot) {
+    const ColliderSlot& other = slots[slot];
+    found = accept(*other.collider) &&
+            b2TestOverlap(&shape, 0, &other.worldShape.Shape(), 0, pose, other.worldPose);
+    return !found;
+  });
+  return found;
+}
 
 }  // namespace cp

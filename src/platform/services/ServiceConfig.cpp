@@ -64,6 +64,11 @@ ServiceConfig ServiceConfig::Parse(std::string_view jsonText, const std::string&
   config.remoteTimeout =
       std::chrono::milliseconds(int64_t(std::clamp(remote.Number("timeoutMs", 5000), 100.0, 30000.0)));
   config.testAds = TestAdsConfig::Read(reader.Object("testAds"));
+  const auto connectivity = reader.Object("connectivity");
+  config.connectivity.host = connectivity.Text("host", "");
+  config.connectivity.port = int(connectivity.Range("port", 443, 1, 65535));
+  config.connectivity.timeout =
+      std::chrono::milliseconds(int64_t(connectivity.Range("timeoutMs", 3000, 1, 60000)));
   return config;
 }
 

@@ -8,6 +8,14 @@
 
 namespace cp {
 
+// Where the connectivity probe connects to see whether the network is there. No host: the services are the
+// local test ones, and the network they stand for is there.
+struct ConnectivitySettings {
+  std::string host;
+  int port = 443;
+  std::chrono::milliseconds timeout{3000};
+};
+
 // The build's service settings and keys, read from assets/config/services.json. The keys (appKey,
 // adQualityAppKey, the attribution app token) are checked for their form but never logged: error messages
 // name the field, not its value.
@@ -20,6 +28,7 @@ struct ServiceConfig {
   std::string remoteSource;  // a file path (relative: below the asset root) or an http(s) URL
   std::chrono::milliseconds remoteTimeout{5000};
   TestAdsConfig testAds;
+  ConnectivitySettings connectivity;
 
   // The remote source to use: a URL as it stands, a relative file path below `assetRoot`.
   std::string RemoteSourceBelow(const std::filesystem::path& assetRoot) const;

@@ -74,7 +74,9 @@ Tweener::Id Tweener::Start(std::shared_ptr<TweenTarget> target, Request request,
 
 void Tweener::Update(float gameDelta) {
   if (!(gameDelta > 0)) return;
+  // The callbacks of this pass, in a buffer kept from the last (a nested Update starts its own).
   std::vector<Callback> finished;
+  finished.swap(finishedBuffer);
   const std::size_t count = tweens.size();  // tweens started by callbacks wait for the next Update
   for (std::size_t i = 0; i < count; ++i) {
     Tween& tween = tweens[i];
@@ -87,6 +89,8 @@ void Tweener::Update(float gameDelta) {
   }
   std::erase_if(tweens, [](const Tween& tween) { return tween.done; });
   for (Callback& callback : finished) callback();
+  finished.clear();
+  finishedBuffer.swap(finished);
 }
 
 bool Tweener::Step(Tween& tween, float gameDelta) {

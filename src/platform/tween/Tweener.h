@@ -90,6 +90,7 @@ class Tweener {
   static Vec3 Read(const TweenTarget& target, Kind kind);
 
   std::vector<Tween> tweens;
+  std::vector<Callback> finishedBuffer;
   Id nextId = 1;
 };
 

@@ -6,21 +6,28 @@
 
 namespace cp {
 
+std::shared_ptr<TweenTarget> Tweens::TargetFor(Object& object) {
+  for (auto& target : targets)
+    if (target.use_count() == 1) {
+      *target = ObjectTweenTarget(object);
+      return target;
+    }
+  targets.push_back(std::make_shared<ObjectTweenTarget>(object));
+  return targets.back();
+}
+
 Tweens::Id Tweens::ScaleTo(Object& object, Vec3 scale, TweenTiming timing, Ease ease, Callback onComplete) {
-  return tweener.ScaleTo(std::make_shared<ObjectTweenTarget>(object), scale, timing, ease,
-                         std::move(onComplete));
+  return tweener.ScaleTo(TargetFor(object), scale, timing, ease, std::move(onComplete));
 }
 
 Tweens::Id Tweens::MoveTo(Object& object, Vec3 worldPosition, TweenTiming timing, Ease ease,
                           Callback onComplete) {
-  return tweener.MoveTo(std::make_shared<ObjectTweenTarget>(object), worldPosition, timing, ease,
-                        std::move(onComplete));
+  return tweener.MoveTo(TargetFor(object), worldPosition, timing, ease, std::move(onComplete));
 }
 
 Tweens::Id Tweens::MoveAxisTo(Object& object, Axes axes, float value, TweenTiming timing, Ease ease,
                               Callback onComplete) {
-  return tweener.MoveAxisTo(std::make_shared<ObjectTweenTarget>(object), axes, value, timing, ease,
-                            std::move(onComplete));
+  return tweener.MoveAxisTo(TargetFor(object), axes, value, timing, ease, std::move(onComplete));
 }
 
 void Tweens::CancelAll(const Object& object) {

@@ -1,5 +1,7 @@
 #pragma once
 #include <cstddef>
+#include <memory>
+#include <vector>
 
 #include "platform/core/Math.h"
 #include "platform/tween/Easing.h"
@@ -42,7 +44,11 @@ class Tweens {
   std::size_t RunningCount() const { return tweener.RunningCount(); }
 
  private:
+  // A target for `object`: one made before that no tween holds any more, or a new one.
+  std::shared_ptr<TweenTarget> TargetFor(Object& object);
+
   Tweener tweener;
+  std::vector<std::shared_ptr<class ObjectTweenTarget>> targets;  // reused, so tweens take no new memory
 };
 
 }  // namespace cp

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "platform/anim/Color.h"
 #include "platform/core/Component.h"
@@ -22,7 +23,10 @@ class Image : public Component {
   static void Describe(Fields& fields);
   void OnCreate() override;
 
-  void SetSprite(std::string name) { sprite = std::move(name); }
+  // Setting the sprite it shows already copies nothing: panels set their icons every frame.
+  void SetSprite(std::string_view name) {
+    if (sprite != name) sprite.assign(name);
+  }
   Color GetColor() const { return tint; }
   void SetColor(Color value) { tint = value; }
 

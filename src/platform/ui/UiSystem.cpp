@@ -31,17 +31,33 @@ void FindTopmost(const Object& object, Vec2 point, Button*& topmost) {
 
 std::vector<const Canvas*> UiSystem::RootCanvases(const World& world) {
   std::vector<const Canvas*> canvases;
-  for (auto& object : world.Objects())
-    if (auto* canvas = object->Get<Canvas>(); canvas && canvas->IsLive() && !UnderCanvas(*object))
-      canvases.push_back(canvas);
-  std::stable_sort(canvases.begin(), canvases.end(),
-                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  RootCanvases(world, canvases);
   return canvases;
 }
 
+void UiSystem::RootCanvases(const World& world, std::vector<const Canvas*>& canvases) {
+  canvases.clear();
+  for (auto& object : world.Objects())
+    if (auto* canvas = object->Get<Canvas>(); canvas && canvas->IsLive() && !UnderCanvas(*object))
+      canvases.push_back(canvas);
+  // By sorting order, equal orders keeping creation order: an insertion sort, which needs no memory
+  // (std::stable_sort takes a buffer from the heap).
+  for (auto at = canvases.begin(); at != canvases.end(); ++at)
+    std::rotate(
+        std::upper_bound(canvases.begin(), at, *at,
+                         [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; }),
+        at, at + 1);
+}
+
 Button* UiSystem::ButtonAt(const World& world, Vec2 point) {
+  std::vector<const Canvas*> canvases;
+  return ButtonAt(world, point, canvases);
+}
+
+Button* UiSystem::ButtonAt(const World& world, Vec2 point, std::vector<const Canvas*>& canvases) {
+  RootCanvases(world, canvases);
   Button* topmost = nullptr;
-  for (const Canvas* canvas : RootCanvases(world)) FindTopmost(canvas->GetObject(), point, topmost);
+  for (const Canvas* canvas : canvases) FindTopmost(canvas->GetObject(), point, topmost);
   return topmost;
 }
 
@@ -51,7 +67,7 @@ void UiSystem::OnInput(World& world) {
   for (const Touch& touch : input->Touches()) {
     switch (touch.phase) {
       case TouchPhase::Began:
-        if (Button* button = ButtonAt(world, touch.position))
+        if (Button* button = ButtonAt(world, touch.position, canvases))
           presses.push_back({touch.id, button->GetObject().Handle(), button});
         break;
       case TouchPhase::Ended:

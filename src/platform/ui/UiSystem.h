@@ -32,9 +32,12 @@ class UiSystem : public EngineSystem {
 
   // The topmost live, interactable button whose rect holds the screen point, or none.
   static Button* ButtonAt(const World& world, Vec2 point);
+  static Button* ButtonAt(const World& world, Vec2 point, std::vector<const Canvas*>& canvases);
   // The live root canvases (not inside another canvas), bottom first; equal sorting orders keep creation
   // order. Buttons are hit and canvases drawn in this order.
   static std::vector<const Canvas*> RootCanvases(const World& world);
+  // The same into `canvases`, whose memory is reused.
+  static void RootCanvases(const World& world, std::vector<const Canvas*>& canvases);
 
  private:
   struct Press {
@@ -45,6 +48,7 @@ class UiSystem : public EngineSystem {
   void Release(int touch, Vec2 position, bool ended);
 
   std::vector<Press> presses;
+  std::vector<const Canvas*> canvases;  // reused by each touch's hit test
   std::vector<Animator*> animators;
 };
 

@@ -9,8 +9,11 @@
 #include "game/GameScenes.h"
 #include "game/player/PlayerManager.h"
 #include "platform/core/Template.h"
+#include "platform/ui/Image.h"
+#include "runner/AutoplayRun.h"
 #include "runner/GameHarness.h"
 #include "support/CountingNew.h"
+#include "support/SteadyFrames.h"
 
 using counting::allocations;
 
@@ -46,20 +49,59 @@ TEST(SteadyFrameAllocTest, RunFramesThatBuildNothingTakeNoHeapMemory) {
   run.game.Seconds(10);  // the cats arrive; buffers reach the size the course needs
   ASSERT_EQ(pack->cloneList.size(), 5u);
 
-  const auto& objects = run.game.world.Objects();
-  long steadyFrames = 0, allocated = 0;
+  counting::SteadyFrames steady(allocations);
   for (int frame = 0; frame < 1200; ++frame) {
-    const std::size_t count = objects.size();
-    const cp::Object* newest = objects.back().get();
-    const long before = allocations;
+    steady.Before(run.game.world);
     run.game.Frames(1);
-    if (objects.size() != count || objects.back().get() != newest) continue;  // a part placed or removed
-    allocated += allocations - before;
-    ++steadyFrames;
+    steady.After(run.game.world);
   }
-  EXPECT_GT(steadyFrames, 600);
-  EXPECT_EQ(allocated, 0) << "allocations over " << steadyFrames << " steady frames";
+  EXPECT_GT(steady.frames, 600);
+  EXPECT_EQ(steady.allocated, 0) << "allocations over " << steady.frames << " steady frames";
   EXPECT_EQ(pack->cloneList.size(), 5u);
+}
+
+// Real play: the planning bot taps and holds, the pack collects coins and fish, breaks containers, loses
+// cats, the panels come up after each game and the bot plays again; animations and tweens run throughout.
+// The bot's own thinking between frames is not counted.
+TEST(SteadyFrameAllocTest, RealPlayFramesThatBuildNothingTakeNoHeapMemory) {
+  testing::ResetProcessStatics();
+  constexpr int kFps = 60;
+  counting::SteadyFrames steady(allocations, 30 * kFps);  // half a minute of warm-up
+  AutoplayRun::Options options;
+  options.fps = kFps;
+  options.assets = FlatRun::Options().assets;
+  options.seed = 2;  // its first game ends after about two minutes: the panels come up, the bot plays again
+  options.untilTimeUp = true;
+  options.maxSeconds = 180;
+  options.beforeFrame = [&](const cp::World& world) { steady.Before(world); };
+  options.afterFrame = [&](const cp::World& world) { steady.After(world); };
+  const AutoplayRun::Result result = AutoplayRun(options).Play();
+
+  EXPECT_GT(result.coins, 0);
+  EXPECT_GT(result.fish, 0);
+  EXPECT_GT(result.peakPack, 1u);
+  EXPECT_GE(result.games, 1) << "a game over and its panels";
+  EXPECT_GT(steady.frames, 2000);
+  // What still allocates is event work, not the frame loop: the headless recorders keeping each sound, ad
+  // event and vibration, a log line, a stored setting written at a game over. At most one frame in a
+  // hundred; the run scene's steady frames above take nothing at all.
+  EXPECT_LE(steady.allocating * 100, steady.frames)
+      << steady.allocated << " allocations in " << steady.allocating << " of " << steady.frames
+      << " steady frames";
+}
+
+// Panels set their icons every frame; setting the one shown must not copy the name (a long name would
+// take heap memory on every platform, a short one where strings keep only a few characters inline).
+TEST(SteadyFrameAllocTest, SettingTheSpriteAnImageShowsCopiesNothing) {
+  cp::World world;
+  auto& image = world.NewObject("Icon").Add<cp::Image>();
+  const std::string name = "Settings_sound_on_icon_with_a_long_name";
+  image.SetSprite(name);
+  const long before = allocations;
+  for (int i = 0; i < 10; ++i) image.SetSprite(name);
+  EXPECT_EQ(allocations - before, 0);
+  image.SetSprite("Settings_sound_off");
+  EXPECT_EQ(image.sprite, "Settings_sound_off");
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/GameLayers.h"
-#include "game/run/RunFixture.h"
+#include "game/session/RunFixture.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/anim/TrackEntry.h"
 #include "platform/core/Log.h"

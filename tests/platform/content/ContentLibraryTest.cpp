@@ -201,6 +201,33 @@ TEST_F(ContentTest, BadContentGivesOneClearMessage) {
   }
 }
 
+// A field nested past any sense, or a value of a megabyte, is refused in a message of a line, naming the
+// template's file, never followed down or copied whole.
+TEST_F(ContentTest, DeepOrHugeValuesAreRefusedInOneShortLine) {
+  const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+  const std::string huge = "\"" + std::string(1 << 20, 'a') + "\"";
+  const struct {
+    std::string value;
+    const char* message;
+  } cases[] = {
+      {deep, "templates/Big.json: nesting deeper than 64 levels at member \"root.components[0].count"},
+      {huge, "Big/Sample.count: expected a whole number, got string \"aaaa"}};
+  for (const auto& c : cases) {
+    Write("templates/Big.json",
+          R"({"root": {"name": "Big", "components": [{"type": "Sample", "count": )" + c.value + "}]}}");
+    Write("scenes/main.json", R"({"objects": [{"template": "Big"}]})");
+    ContentLibrary library(root);
+    try {
+      library.CheckScene("main");
+      ADD_FAILURE() << "accepted";
+    } catch (const ContentError& error) {
+      const std::string message = error.what();
+      EXPECT_NE(message.find(c.message), std::string::npos) << message.substr(0, 300);
+      EXPECT_LT(message.size(), root.string().size() + 300) << message.substr(0, 400);
+    }
+  }
+}
+
 TEST_F(ContentTest, BadOverridesNameTheField) {
   ContentLibrary library(root);
   EXPECT_THROW(library.AddOverride("A", "Nope", "speed", 1), ContentError);

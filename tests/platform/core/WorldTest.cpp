@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <thread>
@@ -131,6 +132,29 @@ TEST_F(WorldTest, GameTimeWaitsStandStillAtTimeScaleZeroWhileRealTimeWaitsFinish
   EXPECT_EQ(game.resumed, 0);
   Frames(1);
   EXPECT_EQ(game.resumed, 1) << "30 frames of 1/60 s make 0.5 s of game time";
+}
+
+// Waits are kept by when they end, but what is due in one frame runs in the order it was started.
+TEST_F(WorldTest, WhatIsDueInOneFrameRunsInStartOrderWhicheverWaitEndsFirst) {
+  Object& object = world.NewObject("Waiter");
+  std::vector<std::string> ran;
+  auto note = [&](std::string what, WaitAwaiter wait) -> Routine {
+    co_await wait;
+    ran.push_back(what);
+  };
+  object.StartRoutine(note("game 0.3", WaitGameSeconds(0.3f)));
+  object.GetWorld().Invoke(
+      object, [&] { ran.push_back("call 0.2"); }, 0.2f);
+  object.StartRoutine(note("real 0.1", WaitRealSeconds(0.1f)));
+  object.StartRoutine(note("frame", NextFrame()));
+  object.StartRoutine(note("game 0.05", WaitGameSeconds(0.05f)));
+  object.StartRoutine(note("game 5", WaitGameSeconds(5)));
+  world.Frame(0.31f);
+  EXPECT_EQ(ran, (std::vector<std::string>{"game 0.3", "call 0.2", "real 0.1", "frame", "game 0.05"}));
+  EXPECT_EQ(world.RoutineCount(), 1) << "the 5 s wait goes on";
+  world.Destroy(object);
+  Frames(1);
+  EXPECT_EQ(world.RoutineCount(), 0) << "and ends with its object";
 }
 
 TEST_F(WorldTest, RoutineEndsWithTheObjectThatStartedItNotTheOneWhoseCodeItRuns) {
@@ -283,6 +307,36 @@ TEST(TransformTest, WorldPositionThroughScaledRotatedParent) {
   child.Translate({1, 0, 0});
   EXPECT_NEAR(child.Position().y, 1, 1e-5) << "own axes are rotated by 90 degrees";
   EXPECT_EQ(parent.Child("Child"), &child);
+}
+
+// World values are kept between questions; every change along the chain must show in the next answer.
+TEST(TransformTest, WorldValuesFollowEveryChangeAlongTheChain) {
+  World world;
+  Object& top = world.NewObject("Top");
+  Object& middle = world.NewObject("Middle", &top);
+  Object& leaf = world.NewObject("Leaf", &middle);
+  leaf.localPosition = {1, 0, 0};
+  EXPECT_EQ(leaf.Position(), Vec3(1, 0, 0));
+
+  top.localPosition.x = 5;
+  EXPECT_EQ(leaf.Position(), Vec3(6, 0, 0)) << "a grandparent's move";
+  middle.localScale = {2, 2, 1};
+  EXPECT_EQ(leaf.Position(), Vec3(7, 0, 0)) << "a parent's scale";
+  EXPECT_EQ(leaf.LossyScale(), Vec3(2, 2, 1));
+  top.localRotation = 90;
+  EXPECT_NEAR(leaf.Position().x, 5, 1e-5) << "a grandparent's turn";
+  EXPECT_NEAR(leaf.Position().y, 2, 1e-5);
+  EXPECT_EQ(leaf.Rotation(), 90);
+
+  Object& other = world.NewObject("Other");
+  other.localPosition = {-3, 0, 0};
+  leaf.SetParent(&other, false);
+  EXPECT_EQ(leaf.Position(), Vec3(-2, 0, 0)) << "a new parent";
+  EXPECT_EQ(leaf.Rotation(), 0);
+  leaf.SetParent(nullptr, false);
+  EXPECT_EQ(leaf.Position(), Vec3(1, 0, 0)) << "no parent";
+  leaf.localPosition.z = -0.0f;
+  EXPECT_TRUE(std::signbit(leaf.Position().z)) << "even the sign of a zero";
 }
 
 TEST(RandomTest, RangesAndDeterminism) {

@@ -102,6 +102,30 @@ TEST_F(TriggerTest, CallbacksReachTheBodysObjectToo) {
   EXPECT_EQ(TakeLog(), (Log{"Feet+Zone(box)", "Cat+Zone(box)", "Zone+Feet(box)"}));
 }
 
+// Which body a collider belongs to is kept between steps; a body added above it later, or a move under
+// another object, must still reach the right object's components.
+TEST_F(TriggerTest, ACollidersBodyFollowsTheHierarchy) {
+  Object& zone = Thing("Zone", {0, 0});
+  Box(zone, {1, 1}, true);
+  Object& cat = Thing("Cat", {5, 0});
+  Object& feet = Thing("Feet", {0, 0}, &cat);
+  Box(feet, {1, 1});
+  Frames(1);
+  Body(cat, true);  // the feet now belong to the cat's body
+  cat.localPosition.x = 0;
+  Frames(1);
+  EXPECT_EQ(TakeLog(), (Log{"Zone+Feet(box)", "Feet+Zone(box)", "Cat+Zone(box)"}));
+
+  Object& dog = Thing("Dog", {0, 0});
+  Body(dog, true);
+  feet.SetParent(&dog);
+  Frames(1);
+  EXPECT_EQ(TakeLog(), Log{}) << "the contact goes on";
+  feet.localPosition.x = 5;
+  Frames(1);
+  EXPECT_EQ(TakeLog(), (Log{"Zone-Feet(box)", "Feet-Zone(box)", "Dog-Zone(box)"})) << "now the dog's";
+}
+
 TEST_F(TriggerTest, ShapeChangeAndLossyScaleApplyOnTheNextStep) {
   Object& zone = Thing("Zone", {0, 0});
   BoxCollider& box = Box(zone, {1, 1}, true);
@@ -275,8 +299,16 @@ TEST_F(TriggerTest, OverlapCircleHonoursLayerMaskAndTriggerChoice) {
   EXPECT_EQ(names(LayerBit(5), true), Log{});
   EXPECT_EQ(physics.OverlapCircle({0, 0.1f}, 0.2f, LayerBit(7)), water.Get<Collider>());
 
+  // The yes-or-no query answers what the full one finds.
+  for (std::uint32_t mask : {LayerBit(5), LayerBit(6), LayerBit(7), LayerBit(6) | LayerBit(7)})
+    for (bool triggers : {false, true})
+      EXPECT_EQ(physics.OverlapsCircle({0, 0.1f}, 0.2f, mask, triggers), !names(mask, triggers).empty())
+          << "mask " << mask << ", triggers " << triggers;
+  EXPECT_FALSE(physics.OverlapsCircle({3, 2}, 0.2f, ~0u)) << "near a collider but not on it";
+
   ground.Get<Collider>()->SetEnabled(false);
   EXPECT_EQ(names(LayerBit(6), true), Log{}) << "a switched-off collider is not found";
+  EXPECT_FALSE(physics.OverlapsCircle({0, 0.1f}, 0.2f, LayerBit(6)));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/services/ServiceConfig.h"
 #include "platform/services/ServiceError.h"
+#include "platform/services/TestAdsMediation.h"
 
 namespace cp {
 namespace {
@@ -38,6 +39,30 @@ TEST(ServiceConfig, MalformedKeysAreNamedButTheirValuesNeverShown) {
       EXPECT_EQ(message.find(c.adQualityAppKey), std::string::npos) << message;
     }
   }
+}
+
+// The shipped test ads act like a real network: a rewarded video is ready a few seconds after its load
+// starts, most of the time but not always, and the probe has no host to reach, so the local network counts
+// as there and a ready video can be watched for a revive.
+TEST(ServiceConfig, ShippedTestAdsHaveARewardedVideoReadyAFewSecondsAfterStartMostOfTheTime) {
+  const auto config = ServiceConfig::Load(CATPACK_SOURCE_DIR "/assets/config/services.json");
+  EXPECT_TRUE(config.connectivity.host.empty());
+  constexpr int kStarts = 100;
+  int readyEarly = 0, readyInTime = 0;
+  for (int seed = 0; seed < kStarts; ++seed) {
+    TestAdsConfig ads = config.testAds;
+    ads.seed = uint32_t(seed);
+    TestAdsMediation mediation(ads);
+    mediation.Initialize(config.appKey);
+    for (int tick = 0; tick < 60; ++tick) {  // six seconds
+      mediation.Update(0.1);
+      if (tick == 9 && mediation.IsRewardedVideoAvailable()) ++readyEarly;
+    }
+    if (mediation.IsRewardedVideoAvailable()) ++readyInTime;
+  }
+  EXPECT_EQ(readyEarly, 0) << "loading takes a few seconds";
+  EXPECT_GE(readyInTime, kStarts * 8 / 10);
+  EXPECT_LT(readyInTime, kStarts);
 }
 
 }  // namespace

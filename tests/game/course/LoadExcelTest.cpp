@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/course/LoadExcel.h"
-#include "game/course_csv/ResourceFolder.h"
+#include "game/course/ResourceFolder.h"
 
 namespace catpack {
 namespace {

@@ -6,12 +6,12 @@
 #include <string>
 #include <string_view>
 
-#include "../run/RunFixture.h"
 #include "game/FreshStatics.h"
 #include "game/ServicesFixture.h"
 #include "game/analytics/MyRemoteConfig.h"
 #include "game/player/PlayerManager.h"
 #include "game/session/GameSettings.h"
+#include "game/session/RunFixture.h"
 #include "platform/core/Object.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"

@@ -1,4 +1,4 @@
-#include "FlowFixture.h"
+#include "game/session/FlowFixture.h"
 #include "game/ui/GameOverScore.h"
 #include "platform/ui/Text.h"
 

@@ -1,7 +1,7 @@
-#include "FlowFixture.h"
 #include "game/audio/BGMManager.h"
 #include "game/audio/SFXManager.h"
 #include "game/audio/VibrationManager.h"
+#include "game/session/FlowFixture.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/ui/Animator.h"
 

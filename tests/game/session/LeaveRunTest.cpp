@@ -1,4 +1,4 @@
-#include "FlowFixture.h"
+#include "game/session/FlowFixture.h"
 
 namespace catpack::testing {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/animglue/AnimGlueFixture.h"
+#include "platform/anim/AnimGlueFixture.h"
 
 namespace cp {
 namespace {

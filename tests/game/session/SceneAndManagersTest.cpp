@@ -5,7 +5,7 @@
 
 #include "game/audio/SFXManager.h"
 #include "game/audio/VibrationManager.h"
-#include "game/run/RunFixture.h"
+#include "game/session/RunFixture.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
 

@@ -1,6 +1,6 @@
 #include <functional>
 
-#include "FlowFixture.h"
+#include "game/session/FlowFixture.h"
 
 namespace catpack::testing {
 namespace {

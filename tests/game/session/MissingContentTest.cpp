@@ -3,7 +3,7 @@
 #include <fstream>
 #include <string>
 
-#include "game/run/RunFixture.h"
+#include "game/session/RunFixture.h"
 
 namespace catpack::testing {
 namespace {

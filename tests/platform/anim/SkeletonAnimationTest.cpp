@@ -2,7 +2,7 @@
 #include <fstream>
 
 #include "platform/anim/AnimComponents.h"
-#include "platform/animglue/AnimGlueFixture.h"
+#include "platform/anim/AnimGlueFixture.h"
 #include "platform/content/ContentLibrary.h"
 
 namespace cp {

@@ -1,4 +1,4 @@
-#include "FlowFixture.h"
+#include "game/session/FlowFixture.h"
 #include "platform/ui/Button.h"
 
 namespace catpack::testing {

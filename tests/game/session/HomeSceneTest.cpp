@@ -1,5 +1,5 @@
-#include "FlowFixture.h"
 #include "game/session/DataSaved.h"
+#include "game/session/FlowFixture.h"
 #include "game/ui/Settings.h"
 #include "platform/ui/Text.h"
 

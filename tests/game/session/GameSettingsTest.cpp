@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "game/run/RunFixture.h"
+#include "game/analytics/MyRemoteConfig.h"
+#include "game/session/RunFixture.h"
 #include "platform/net/ScriptedConnectivityProbe.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
-#include "game/analytics/MyRemoteConfig.h"
 
 namespace catpack::testing {
 namespace {

@@ -26,7 +26,7 @@ class Scene {
  public:
   explicit Scene(double at)
       : window(cp::WindowOptions{}),
-        session(CATPACK_SOURCE_DIR "/tests/app/scenarios/screens.json", mixer),
+        session(CATPACK_SOURCE_DIR "/tests/app/scenarios/screens.json", "", mixer),
         view(window.Renderer()),
         overlay(session.Ads(), session.AdSeconds()) {
     for (double clock = 0; clock < at;) clock += session.Step(0);

@@ -111,6 +111,9 @@ SDL_Texture* Backdrop::StillSky() {
   SDL_SetTextureBlendMode(sky, SDL_BLENDMODE_NONE);
   SDL_Texture* previous = SDL_GetRenderTarget(renderer);
   SDL_SetRenderTarget(renderer, sky);
+  // A new texture holds whatever memory it got: start from the sky's colour.
+  SDL_SetRenderDrawColor(renderer, Palette::SkyTop.r, Palette::SkyTop.g, Palette::SkyTop.b, 255);
+  SDL_RenderClear(renderer);
   VectorRenderer paint;
   paint.PrepareFor(renderer);
   Sky(paint, 0, kWidth);

@@ -2,10 +2,9 @@
 
 #include <stdexcept>
 
+#include "app/PlatformChoices.h"
 #include "app/SoundSynth.h"
 #include "platform/core/Log.h"
-#include "platform/net/ScriptedConnectivityProbe.h"
-#include "platform/net/TcpConnectivityProbe.h"
 #include "platform/storage/DataDirectory.h"
 #include "platform/storage/DeviceId.h"
 #include "platform/wiring/PlatformWiring.h"
@@ -27,15 +26,6 @@ RemoteConfigSettings RemoteSettings(const ServiceConfig& config, const std::file
   return settings;
 }
 
-// With no host to connect to, every service is a local test one: the network they stand for is reachable.
-std::unique_ptr<ConnectivityProbe> ProbeFor(ContinuationQueue& mainThread,
-                                            const ConnectivitySettings& settings) {
-  if (settings.host.empty())
-    return std::make_unique<ScriptedConnectivityProbe>(mainThread, ConnectivityProbe::kReachable);
-  return std::make_unique<TcpConnectivityProbe>(
-      mainThread, TcpConnectivityProbe::Config{settings.host, settings.port, settings.timeout});
-}
-
 }  // namespace
 
 DesktopPlatform::DesktopPlatform(World& world, const DesktopOptions& options)
@@ -44,7 +34,7 @@ DesktopPlatform::DesktopPlatform(World& world, const DesktopOptions& options)
       config(ServiceConfig::Load(options.assetRoot / "config" / "services.json")),
       device{DeviceId::LoadOrCreate(dataDir)},
       settings(dataDir / FileStoredSettings::kFileName),
-      ownedProbe(ProbeFor(world.Continuations(), config.connectivity)),
+      ownedProbe(MakePlatformProbe(world.Continuations(), config.connectivity)),
       probe(*ownedProbe),
       ads(config.testAds),
       database(std::make_shared<ServiceDatabase>(world.Continuations(), dataDir)),
@@ -55,10 +45,23 @@ DesktopPlatform::DesktopPlatform(World& world, const DesktopOptions& options)
   SdlAudioBackend::Describe(mixer, clips);
   if (options.openAudio) OpenAudio();
   ads.SetPauseHook([this](bool paused) {
-    appPaused = paused;
-    this->world.SetAppPaused(paused);
-    mixer.SetGlobalPause(paused);  // the game is frozen under a full-screen ad: so is its sound
+    adShowing = paused;
+    UpdateAppPause();
   });
+}
+
+void DesktopPlatform::SetBackground(bool inBackground) {
+  background = inBackground;
+  UpdateAppPause();
+}
+
+void DesktopPlatform::UpdateAppPause() {
+  const bool paused = adShowing || background;
+  if (paused == appPaused) return;
+  appPaused = paused;
+  world.SetAppPaused(paused);
+  // The game is frozen under a full-screen ad or in the background: so is its sound.
+  mixer.SetGlobalPause(paused);
 }
 
 void DesktopPlatform::OpenAudio() {
@@ -76,7 +79,7 @@ PlatformParts DesktopPlatform::Parts() {
 
 bool DesktopPlatform::Step(float realSeconds) {
   ads.Update(realSeconds);
-  if (appPaused) return false;
+  if (AppPaused()) return false;
   world.Frame(realSeconds);
   return true;
 }

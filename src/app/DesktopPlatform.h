@@ -38,8 +38,10 @@ struct DesktopOptions {
 // sound card with the synthesized sounds, SDL haptics, stored settings, device id, analytics and
 // attribution in the data directory, the local test-ads service and remote configuration from the shipped
 // config, and the connectivity probe: a TCP connect to the configured host, or, with none (the shipped
-// default), the local test network, which is always there so a ready video can be watched. Construct it after
-// the world; give its Parts() to the world before any scene is built; destroy the world's objects before it.
+// default), the local test network, which is always there so a ready video can be watched (in the browser:
+// the browser's own online flag). Construct it after the world; give its Parts() to the world before any
+// scene is built; destroy the world's objects before it. The browser build uses this same platform on SDL's
+// emscripten port, with the data directory on the browser's storage.
 // Throws std::runtime_error (or ServiceError) naming what could not be set up.
 class DesktopPlatform {
  public:
@@ -50,7 +52,10 @@ class DesktopPlatform {
 
   // One frame of real time. While a full-screen ad shows no game frame runs. Returns whether one ran.
   bool Step(float realSeconds);
-  bool AppPaused() const { return appPaused; }
+  bool AppPaused() const { return adShowing || background; }
+  // The app went to the background (a hidden browser tab, a minimised window) or came back: the game takes
+  // the app pause path, as under a full-screen ad.
+  void SetBackground(bool inBackground);
   PlatformParts Parts();
   // Opens the sound device, if it is not open; without one the game plays silently (logged).
   void OpenAudio();
@@ -80,6 +85,10 @@ class DesktopPlatform {
   RemoteConfigService remoteConfig;
 
  private:
+  void UpdateAppPause();
+
+  bool adShowing = false;
+  bool background = false;
   bool appPaused = false;
 };
 

@@ -20,6 +20,8 @@ void GameView::Draw(cp::World& world, cp::AnimationSystem& animation, cp::AdOver
   backdrop.Draw(draw, scroll);
   cp::WorldView::Draw(draw, text, world, &animation, time);
   ui.Draw(world);
+  feedback.Update(world, float(realSeconds));
+  feedback.Draw(draw, text);
   overlay.Draw(draw, text);
   draw.Flush(renderer);
   text.EndFrame();

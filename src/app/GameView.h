@@ -3,6 +3,7 @@
 
 #include "app/AdOverlay.h"
 #include "app/Backdrop.h"
+#include "app/PackFeedback.h"
 #include "app/TextRenderer.h"
 #include "app/UiView.h"
 #include "app/VectorRenderer.h"
@@ -12,7 +13,7 @@
 namespace catpack {
 
 // One frame of the game on the canvas, bottom to top: the sky and the parallax city, the scene objects
-// through the scene's camera, the UI canvases, and the ad overlay.
+// through the scene's camera, the UI canvases, the pack's feedback marks, and the ad overlay.
 class GameView {
  public:
   explicit GameView(SDL_Renderer* renderer)
@@ -30,6 +31,7 @@ class GameView {
   cp::VectorRenderer draw;
   cp::TextRenderer text;
   cp::UiView ui;
+  PackFeedback feedback;
   float scroll = 0;
   float time = 0;
 };

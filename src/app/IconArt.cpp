@@ -13,6 +13,7 @@ namespace cp {
 namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
+constexpr float kScreenWidth = 1920, kScreenHeight = 1080;
 
 struct Icon {
   VectorRenderer& draw;
@@ -21,6 +22,8 @@ struct Icon {
   Vec2 c;   // centre
   float r;  // half the shorter side
   Rgba ink;
+  DrawRect rect;
+  float time;  // real seconds, for the icons that move
 };
 
 void Speaker(const Icon& i) {
@@ -149,6 +152,72 @@ void CatIcon(const Icon& i) {
   i.draw.Circle(i.layer, i.c + Vec2{0, r * 0.25f}, r * 0.08f, Palette::CatNose);
 }
 
+// The three cat containers of the course, as the counters show them.
+void CatboxIcon(const Icon& i) {
+  float r = i.r * 0.75f;
+  Rgba dark = Palette::Cardboard.Towards(Palette::Outline, 0.35f);
+  i.draw.FillRect(i.layer, {i.c.x - r, i.c.y - r * 0.6f, 2 * r, r * 1.5f}, Palette::Cardboard);
+  const Vec2 flap[] = {{i.c.x - r, i.c.y - r * 0.6f},
+                       {i.c.x - r * 0.7f, i.c.y - r},
+                       {i.c.x + r * 0.7f, i.c.y - r},
+                       {i.c.x + r, i.c.y - r * 0.6f}};
+  i.draw.Polygon(i.layer, flap, dark);
+  i.draw.FillRect(i.layer, {i.c.x - r * 0.15f, i.c.y - r * 0.6f, r * 0.3f, r * 0.6f}, Palette::CoinShine);
+}
+
+void CatbinIcon(const Icon& i) {
+  float r = i.r * 0.75f;
+  const Vec2 body[] = {{i.c.x - r * 0.8f, i.c.y - r * 0.5f},
+                       {i.c.x + r * 0.8f, i.c.y - r * 0.5f},
+                       {i.c.x + r * 0.6f, i.c.y + r},
+                       {i.c.x - r * 0.6f, i.c.y + r}};
+  i.draw.Polygon(i.layer, body, Palette::Bin);
+  i.draw.RoundedRect(i.layer, {i.c.x - r, i.c.y - r * 0.85f, 2 * r, r * 0.3f}, r * 0.1f,
+                     Palette::Bin.Towards(Palette::Outline, 0.3f));
+  for (float dx : {-0.3f, 0.0f, 0.3f})
+    i.draw.Line(i.layer, {i.c.x + r * dx, i.c.y - r * 0.3f}, {i.c.x + r * dx * 0.8f, i.c.y + r * 0.8f},
+                r * 0.1f, Palette::Bin.Towards(Palette::Outline, 0.45f));
+}
+
+void CatcageIcon(const Icon& i) {
+  float r = i.r * 0.75f;
+  Rgba bar = Palette::Cage.Towards(Palette::TextLight, 0.3f);
+  i.draw.FillRect(i.layer, {i.c.x - r, i.c.y - r * 0.8f, 2 * r, r * 0.2f}, bar);
+  i.draw.FillRect(i.layer, {i.c.x - r, i.c.y + r * 0.7f, 2 * r, r * 0.2f}, bar);
+  for (int k = 0; k < 5; ++k) {
+    float x = i.c.x - r * 0.9f + r * 0.45f * float(k);
+    i.draw.FillRect(i.layer, {x - r * 0.06f, i.c.y - r * 0.7f, r * 0.12f, r * 1.4f}, bar);
+  }
+  i.draw.Ring(i.layer, {i.c.x, i.c.y - r * 0.95f}, r * 0.18f, r * 0.08f, bar);
+}
+
+// 0..1 from an integer, the same every frame.
+float Hash(int n, int salt) {
+  auto x = std::uint32_t(n) * 2654435761u ^ std::uint32_t(salt) * 40503u;
+  x ^= x >> 15;
+  x *= 2246822519u;
+  return float(x % 1000) / 1000.0f;
+}
+
+// Paper pieces tumbling down through the whole rect, for a new best.
+void Confetti(const Icon& i) {
+  constexpr Rgba kColours[] = {Palette::Coin, Palette::Accent, Palette::Fish, Palette::Tree,
+                               Palette::ButtonPrimary};
+  const DrawRect& area = i.rect;
+  for (int k = 0; k < 48; ++k) {
+    float fall = 0.25f + 0.3f * Hash(k, 1);  // rects a second
+    float y = std::fmod(Hash(k, 2) + i.time * fall, 1.0f);
+    float x = Hash(k, 3) + 0.03f * std::sin(i.time * 3 + float(k));
+    Vec2 centre{area.x + area.w * x, area.y + area.h * y};
+    float angle = i.time * (2 + 3 * Hash(k, 4)) + float(k), size = 7 + 6 * Hash(k, 5);
+    Vec2 along{std::cos(angle) * size, std::sin(angle) * size * 0.5f},
+        across{-along.y * 0.6f, along.x * 0.6f};
+    const Vec2 piece[] = {centre - along - across, centre + along - across, centre + along + across,
+                          centre - along + across};
+    i.draw.Polygon(i.layer, piece, kColours[k % 5]);
+  }
+}
+
 void Strike(const Icon& i) {
   i.draw.Line(i.layer, i.c + Vec2{-i.r * 0.75f, -i.r * 0.75f}, i.c + Vec2{i.r * 0.75f, i.r * 0.75f},
               i.r * 0.14f, Palette::Warning);
@@ -164,7 +233,8 @@ constexpr Entry kIcons[] = {
     {"sfx", Speaker, true},  {"sound", Speaker, true}, {"music", Note, true}, {"bgm", Note, true},
     {"vibrat", Phone, true}, {"pause", Pause},         {"setting", Gear},     {"home", Home},
     {"play", Play},          {"back", Back},           {"close", Close},      {"video", Video},
-    {"revive", Video},       {"coin", CoinIcon},       {"fish", FishIcon},    {"cat", CatIcon},
+    {"revive", Video},       {"coin", CoinIcon},       {"fish", FishIcon},    {"catbox", CatboxIcon},
+    {"catbin", CatbinIcon},  {"catcage", CatcageIcon}, {"cat", CatIcon},      {"confetti", Confetti},
 };
 
 // The light disc under a switch icon; a switched-off one is greyed, and struck through on top.
@@ -182,7 +252,7 @@ std::string Lower(std::string_view text) {
 }  // namespace
 
 void IconArt::Draw(VectorRenderer& draw, TextRenderer& text, int layer, std::string_view sprite,
-                   DrawRect rect, Rgba tint) {
+                   DrawRect rect, Rgba tint, float time) {
   std::string name = Lower(sprite);
   Vec2 centre{rect.x + rect.w / 2, rect.y + rect.h / 2};
   float r = std::min(std::fabs(rect.w), std::fabs(rect.h)) / 2;
@@ -196,14 +266,17 @@ void IconArt::Draw(VectorRenderer& draw, TextRenderer& text, int layer, std::str
     // A white tint means "the icon's own colours": dark ink on the light interface.
     bool ownColours = tint == Rgba{255, 255, 255, 255};
     Rgba ink = ownColours ? Palette::TextDark : tint;
-    Icon icon{draw, text, layer, centre, r, ink};
+    Icon icon{draw, text, layer, centre, r, ink, rect, time};
     bool off = name.find("off") != std::string::npos || name.find("mute") != std::string::npos;
     if (entry.onButton && ownColours) SwitchButton(icon, off);
     entry.painter(icon);
     if (off) Strike(icon);
     return;
   }
-  draw.RoundedRect(layer, rect, std::min(24.0f, r * 0.35f), tint);
+  // A plain image over the whole screen is a dim behind a panel: square, to the screen's corners.
+  bool wholeScreen =
+      rect.x <= 0 && rect.y <= 0 && rect.x + rect.w >= kScreenWidth && rect.y + rect.h >= kScreenHeight;
+  draw.RoundedRect(layer, rect, wholeScreen ? 0 : std::min(24.0f, r * 0.35f), tint);
 }
 
 }  // namespace cp

@@ -9,11 +9,13 @@
 
 namespace catpack {
 
-LiveSession::LiveSession(const std::filesystem::path& dataDir)
+LiveSession::LiveSession(const std::filesystem::path& dataDir, const std::string& locale)
     : platform(world, {dataDir, cp::Resources::Root(), false}), content(cp::Resources::Root()) {
   SetUpGame(world, content, platform.Parts());
   // Content may name clips the synthesizer lacks; they resolve (and stay silent, logged once).
   cp::SdlAudioBackend::Describe(platform.mixer, platform.clips);
+  texts = cp::TextTable::FromAssets(locale);
+  world.Provide(texts);
   world.random.Seed(unsigned(std::chrono::steady_clock::now().time_since_epoch().count()));
   world.LoadScene(kHomeScene);
 }

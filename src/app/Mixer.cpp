@@ -146,7 +146,8 @@ void Mixer::PlayOneShot(MixerSourceId source, ClipId clip, float volumeScale) {
 bool Mixer::IsPlaying(MixerSourceId source) const {
   Guard guard(*this);
   if (sources.at(std::size_t(source)).paused) return false;
-  return std::ranges::any_of(voices, [&](const Voice& v) { return v.clip && v.own && v.source == source; });
+  return std::any_of(voices.begin(), voices.end(),
+                     [&](const Voice& v) { return v.clip && v.own && v.source == source; });
 }
 
 bool Mixer::IsPaused(MixerSourceId source) const {

@@ -20,7 +20,9 @@
 #include "app/Screenshot.h"
 #include "app/SdlInput.h"
 #include "app/SoundSynth.h"
+#include "app/SystemLocale.h"
 #include "app/Window.h"
+#include "platform/ui/Click.h"
 #include "runner/CommandLine.h"
 
 namespace catpack {
@@ -88,6 +90,7 @@ class PlayLoop {
         firstFrame = Since(started);
         firstFrameProcess = ProcessStats::SecondsSinceStart();
       }
+      if (options.windowShots) window.Compose();
       if (!TakeScreenshots(clock)) return 1;
       window.Present();
       if (frames == 0) session.OpenAudio();
@@ -111,8 +114,27 @@ class PlayLoop {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
       if (event.type == SDL_QUIT) quit = true;
+      if (event.type == SDL_KEYDOWN && !event.key.repeat) Key(event.key.keysym.sym);
+      if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+                                            event.window.event == SDL_WINDOWEVENT_MINIMIZED))
+        OpenPause();
       input.Handle(event);
     }
+  }
+
+  // Desktop habits: Escape opens or closes the pause panel (or closes the home screen's settings), F11
+  // toggles fullscreen. Both go through the panels' own buttons, so they do just what a press does.
+  void Key(SDL_Keycode key) {
+    if (key == SDLK_F11) window.ToggleFullscreen();
+    if (key == SDLK_ESCAPE && !cp::Click(session.World(), "BackButton")) OpenPause();
+  }
+
+  // Leaving the window pauses a run as its pause button does; with that button hidden (another panel
+  // shows) nothing happens.
+  void OpenPause() {
+    cp::World& world = session.World();
+    if (overlay.Covering() || !world.Find("GameSettings") || world.Find("BackButton")) return;
+    cp::Click(world, "SettingButton");
   }
 
   bool TakeScreenshots(double clock) {
@@ -186,10 +208,11 @@ int Play(const PlayOptions& options, Clock::time_point started) {
   cp::Mixer scenarioMixer;
   std::unique_ptr<PlaySession> session;
   if (options.scenario.empty()) {
-    session = std::make_unique<LiveSession>(options.dataDir);
+    session =
+        std::make_unique<LiveSession>(options.dataDir, options.lang.empty() ? SystemLocale() : options.lang);
   } else {
     cp::SoundSynth::AddAll(scenarioMixer);
-    session = std::make_unique<ScenarioSession>(options.scenario, scenarioMixer);
+    session = std::make_unique<ScenarioSession>(options.scenario, options.lang, scenarioMixer);
   }
   PlayLoop loop(options, *window, *session);
   int code = loop.Run(started);
@@ -212,7 +235,9 @@ const char* PlayHelp() {
       "  --size WIDTHxHEIGHT    the window's size (1280x720)\n"
       "  --software         SDL's software renderer\n"
       "  --hidden           no visible window\n"
-      "  --stats            print start-up time, frame rate and memory at the end\n";
+      "  --stats            print start-up time, frame rate and memory at the end\n"
+      "  --lang zh|en       the texts' language (default: the system's locale)\n"
+      "  --screenshot-window   screenshots as the window shows them, not the 1920x1080 canvas\n";
   return help.c_str();
 }
 

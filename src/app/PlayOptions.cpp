@@ -32,7 +32,8 @@ const char* PlayOptions::Usage() {
   return "usage: catpack play [--data-dir DIR] [--scenario FILE] [--screenshot-at SECONDS --screenshot "
          "OUT.png]...\n"
          "                    [--exit-after SECONDS] [--size WIDTHxHEIGHT] [--software] [--hidden] "
-         "[--stats]\n";
+         "[--stats]\n"
+         "                    [--lang zh|en] [--screenshot-window]\n";
 }
 
 PlayOptions PlayOptions::Parse(const std::vector<std::string>& args) {
@@ -70,6 +71,12 @@ PlayOptions PlayOptions::Parse(const std::vector<std::string>& args) {
       options.software = true;
     } else if (flag == "--hidden") {
       options.hidden = true;
+    } else if (flag == "--lang") {
+      options.lang = value();
+      if (options.lang != "zh" && options.lang != "en")
+        throw std::invalid_argument("--lang: expected zh or en, got \"" + options.lang + "\"");
+    } else if (flag == "--screenshot-window") {
+      options.windowShots = true;
     } else if (flag == "--stats") {
       options.stats = true;
     } else {

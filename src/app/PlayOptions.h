@@ -18,9 +18,11 @@ struct PlayOptions {
   std::vector<Shot> shots;
   std::optional<double> exitAfter;
   int width = 1280, height = 720;
-  bool software = false;  // SDL's software renderer
-  bool hidden = false;    // no visible window
-  bool stats = false;     // print start-up time, frame rate and memory at exit
+  bool software = false;     // SDL's software renderer
+  bool hidden = false;       // no visible window
+  bool stats = false;        // print start-up time, frame rate and memory at exit
+  bool windowShots = false;  // screenshots of the window as shown (its size, bars) instead of the canvas
+  std::string lang;          // "zh" or "en"; empty: the system's (or the scenario's) language
 
   // Throws std::invalid_argument with a message naming the argument. `args` excludes "catpack play".
   static PlayOptions Parse(const std::vector<std::string>& args);

@@ -5,15 +5,14 @@
 #include "platform/core/Log.h"
 #include "runner/ContentNames.h"
 #include "runner/ScenarioCheck.h"
+#include "runner/SimSession.h"
 
 namespace catpack {
 namespace {
 
-std::unique_ptr<GameHarness> MakeHarness(const Scenario& scenario) {
-  GameHarness::Options options;
-  options.services = scenario.services;
-  options.seed = scenario.seed;
-  options.fps = scenario.fps;
+std::unique_ptr<GameHarness> MakeHarness(const Scenario& scenario, const std::string& lang) {
+  GameHarness::Options options = HarnessOptions(scenario);
+  if (!lang.empty()) options.locale = lang;
   return std::make_unique<GameHarness>(std::move(options));
 }
 
@@ -24,10 +23,10 @@ void ScenarioSession::OpenAudio() {
   if (!mixer.OpenDevice(&error)) std::fprintf(stderr, "%s (playing without sound)\n", error.c_str());
 }
 
-ScenarioSession::ScenarioSession(const std::filesystem::path& file, cp::Mixer& mixer)
+ScenarioSession::ScenarioSession(const std::filesystem::path& file, const std::string& lang, cp::Mixer& mixer)
     : mixer(mixer),
       scenario(Scenario::Load(file)),
-      harness(MakeHarness(scenario)),
+      harness(MakeHarness(scenario, lang)),
       target(*harness),
       driver(scenario) {
   ScenarioCheck::Run(scenario, ContentNames(harness->content.Root()), harness->content.Registry());

@@ -16,7 +16,8 @@ namespace catpack {
 class ScenarioSession : public PlaySession {
  public:
   // Throws ScenarioError for a bad scenario, cp::ContentError for content the scenario names wrongly.
-  ScenarioSession(const std::filesystem::path& file, cp::Mixer& mixer);
+  // `lang` overrides the scenario's language when not empty.
+  ScenarioSession(const std::filesystem::path& file, const std::string& lang, cp::Mixer& mixer);
   ~ScenarioSession() override;
 
   cp::World& World() override { return harness->world; }

@@ -12,14 +12,19 @@ bool Fail(std::string* error, std::string text) {
 
 }  // namespace
 
-bool Screenshot::Capture(Window& window, std::vector<Rgba>& pixels, std::string* error) {
+bool Screenshot::Capture(Window& window, std::vector<Rgba>& pixels, std::string* error, int* width,
+                         int* height) {
   SDL_Renderer* renderer = window.Renderer();
   SDL_Texture* previous = SDL_GetRenderTarget(renderer);
-  pixels.assign(std::size_t(Window::kReferenceWidth) * Window::kReferenceHeight, Rgba{});
   SDL_SetRenderTarget(renderer, window.FrameTarget());
+  int w = Window::kReferenceWidth, h = Window::kReferenceHeight;
+  if (!window.FrameTarget()) SDL_GetRendererOutputSize(renderer, &w, &h);
+  if (width) *width = w;
+  if (height) *height = h;
+  pixels.assign(std::size_t(w) * std::size_t(h), Rgba{});
   // RGBA32 is byte order R, G, B, A on every machine: the layout of Rgba.
-  int status = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(),
-                                    Window::kReferenceWidth * int(sizeof(Rgba)));
+  int status =
+      SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), w * int(sizeof(Rgba)));
   SDL_SetRenderTarget(renderer, previous);
   if (status == 0) return true;
   pixels.clear();
@@ -28,10 +33,10 @@ bool Screenshot::Capture(Window& window, std::vector<Rgba>& pixels, std::string*
 
 bool Screenshot::SavePng(Window& window, const std::filesystem::path& file, std::string* error) {
   std::vector<Rgba> pixels;
-  if (!Capture(window, pixels, error)) return false;
-  SDL_Surface* surface =
-      SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), Window::kReferenceWidth, Window::kReferenceHeight, 32,
-                                         Window::kReferenceWidth * int(sizeof(Rgba)), SDL_PIXELFORMAT_RGBA32);
+  int w = 0, h = 0;
+  if (!Capture(window, pixels, error, &w, &h)) return false;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), w, h, 32, w * int(sizeof(Rgba)),
+                                                            SDL_PIXELFORMAT_RGBA32);
   if (!surface) return Fail(error, "screenshot: " + file.string());
   int status = IMG_SavePNG(surface, file.c_str());
   SDL_FreeSurface(surface);

@@ -133,6 +133,36 @@ void Warning(const Context& c) {
   c.draw.Circle(c.layer, {0, -h.y * 0.52f}, h.x * 0.1f, Palette::Outline);
 }
 
+// A roadside billboard's picture: a ginger cat reaching for a fish under a sunny sky, in a dark frame.
+void Billboard(const Context& c) {
+  Vec2 h = Half(c);
+  c.draw.FillRect(c.layer, Box({}, c.size), Palette::Outline);
+  Vec2 in = h - Vec2{h.y * 0.1f, h.y * 0.1f};
+  c.draw.VerticalGradient(c.layer, {-in.x, -in.y, 2 * in.x, 2 * in.y}, Palette::SkyHorizon, Palette::SkyTop);
+  c.draw.Circle(c.layer, {in.x * 0.62f, in.y * 0.45f}, in.y * 0.3f, Palette::Sun);
+  c.draw.FillRect(c.layer, {-in.x, -in.y, 2 * in.x, in.y * 0.35f}, Palette::Tree);
+  // The cat's head, ears up, looking right at the fish.
+  Vec2 head{-in.x * 0.35f, -in.y * 0.05f};
+  float r = in.y * 0.45f;
+  for (float side : {-1.0f, 1.0f}) {
+    const Vec2 ear[] = {head + Vec2{side * r * 0.85f, r * 0.2f}, head + Vec2{side * r * 0.25f, r * 0.75f},
+                        head + Vec2{side * r * 0.8f, r * 1.15f}};
+    c.draw.Polygon(c.layer, ear, Palette::FurGinger);
+  }
+  c.draw.Ellipse(c.layer, head, {r, r * 0.8f}, Palette::FurGinger);
+  c.draw.Ellipse(c.layer, head + Vec2{0, -r * 0.3f}, {r * 0.45f, r * 0.3f}, Palette::FurCream);
+  for (float side : {-1.0f, 1.0f})
+    c.draw.Circle(c.layer, head + Vec2{side * r * 0.35f + r * 0.1f, r * 0.15f}, r * 0.11f, Palette::Outline);
+  c.draw.Circle(c.layer, head + Vec2{r * 0.05f, -r * 0.15f}, r * 0.08f, Palette::CatNose);
+  // The fish, tail to the right.
+  Vec2 fish{in.x * 0.42f, -in.y * 0.2f};
+  c.draw.Ellipse(c.layer, fish, {in.y * 0.38f, in.y * 0.2f}, Palette::Fish);
+  const Vec2 tail[] = {fish + Vec2{in.y * 0.3f, 0}, fish + Vec2{in.y * 0.6f, in.y * 0.2f},
+                       fish + Vec2{in.y * 0.6f, -in.y * 0.2f}};
+  c.draw.Polygon(c.layer, tail, Palette::Fish.Towards(Palette::Outline, 0.3f));
+  c.draw.Circle(c.layer, fish + Vec2{-in.y * 0.22f, in.y * 0.05f}, in.y * 0.04f, Palette::Outline);
+}
+
 void Bomb(const Context& c) {
   Vec2 h = Half(c);
   float r = std::min(h.x, h.y) * 0.8f;
@@ -285,41 +315,24 @@ struct Entry {
 
 // Checked in order: the first keyword the name contains wins, so more specific words come first.
 constexpr Entry kTable[] = {
-    {"invisible", Invisible},
-    {"none", Invisible},
-    {"hole", Hole},
-    {"ground", Ground},
-    {"floor", Ground},
-    {"platform", Platform},
-    {"tube", Tube},
-    {"pipe", Tube},
-    {"barrier", Barrier},
-    {"scaffold", Scaffolding},
-    {"crane", Crane},
-    {"warning", Warning},
-    {"sign", Warning},
-    {"bomb", Bomb},
-    {"drone", Drone},
-    {"scooter", Scooter},
-    {"coin", Coin},
-    {"fish", Fish},
-    {"catbox", Catbox},
-    {"box", Catbox},
-    {"catbin", Catbin},
-    {"bin", Catbin},
-    {"catcage", Catcage},
-    {"cage", Catcage},
-    {"tap", TapHint},
-    {"hint", TapHint},
-    {"cat", Cat},
-    {"building", Building},
-    {"house", Building},
-    {"railing", Railing},
-    {"rail", Railing},
-    {"cloud", Cloud},
-    {"tree", Tree},
-    {"circle", PlainCircle},
-    {"rect", PlainRect},
+    {"invisible", Invisible}, {"none", Invisible},
+    {"hole", Hole},           {"ground", Ground},
+    {"floor", Ground},        {"platform", Platform},
+    {"tube", Tube},           {"pipe", Tube},
+    {"barrier", Barrier},     {"scaffold", Scaffolding},
+    {"crane", Crane},         {"billboard", Billboard},
+    {"warning", Warning},     {"sign", Warning},
+    {"bomb", Bomb},           {"drone", Drone},
+    {"scooter", Scooter},     {"coin", Coin},
+    {"fish", Fish},           {"catbox", Catbox},
+    {"box", Catbox},          {"catbin", Catbin},
+    {"bin", Catbin},          {"catcage", Catcage},
+    {"cage", Catcage},        {"tap", TapHint},
+    {"hint", TapHint},        {"cat", Cat},
+    {"building", Building},   {"house", Building},
+    {"railing", Railing},     {"rail", Railing},
+    {"cloud", Cloud},         {"tree", Tree},
+    {"circle", PlainCircle},  {"rect", PlainRect},
 };
 
 std::string Lower(std::string_view text) {

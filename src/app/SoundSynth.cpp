@@ -140,6 +140,19 @@ std::vector<float> SoundSynth::CatDie() {
   return samples;
 }
 
+std::vector<float> SoundSynth::Jump() {
+  const double length = 0.16;
+  double phase = 0;
+  auto samples = Render(length, [&](double t) {
+    // A quick upward chirp: the hop of a small cat.
+    double hz = 380 + 1400 * t / length;
+    phase += hz / kRate;
+    return std::sin(kTau * phase) * Envelope(t, 0.005, 14) * Gate(t, length, 0.03);
+  });
+  Normalize(samples, 0.45f);
+  return samples;
+}
+
 std::vector<float> SoundSynth::CatRescue() {
   const int notes[] = {84, 88, 91, 96};  // C6 E6 G6 C7
   std::vector<float> samples(Samples(0.08 * 3 + 0.35));
@@ -190,6 +203,7 @@ void SoundSynth::AddAll(Mixer& mixer) {
   mixer.AddClip("coin", Coin());
   mixer.AddClip("catDie", CatDie());
   mixer.AddClip("catRescue", CatRescue());
+  mixer.AddClip("jump", Jump());
   mixer.AddClip("music", Music());
 }
 

@@ -13,6 +13,7 @@ class SoundSynth {
   static std::vector<float> Bomb();       // a low rumbling blast
   static std::vector<float> Coin();       // a bright two-note chime
   static std::vector<float> CatDie();     // a falling mew
+  static std::vector<float> Jump();       // a quick upward chirp
   static std::vector<float> CatRescue();  // a rising four-note arpeggio
   // An 8-second loop (120 bpm, C Am F G): melody, bass and light drums; it loops without a seam.
   static std::vector<float> Music();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace cp {
 namespace {
@@ -177,9 +178,19 @@ void VectorRenderer::Pie(int layer, Vec2 center, float radius, float startRadian
   }
 }
 
+// Whole pixels, each edge rounded on its own: SDL's software renderer truncates a fractional rect, so
+// abutting rects (a gradient's bands, tiles) would leave a row or column between them unpainted. Rounded
+// edges meet exactly; a sliver thinner than half a pixel still covers one.
 SDL_FRect VectorRenderer::ScreenRect(DrawRect r) const {
   Vec2 p = toScreen.Apply({r.x, r.y}), q = toScreen.Apply({r.x + r.w, r.y + r.h});
-  return {std::min(p.x, q.x), std::min(p.y, q.y), std::fabs(q.x - p.x), std::fabs(q.y - p.y)};
+  auto span = [](float a, float b) {
+    float low = std::round(std::min(a, b)), high = std::round(std::max(a, b));
+    if (high == low && a != b) high = low + 1;
+    return std::pair{low, high - low};
+  };
+  auto [x, w] = span(p.x, q.x);
+  auto [y, h] = span(p.y, q.y);
+  return {x, y, w, h};
 }
 
 void VectorRenderer::FillRect(int layer, DrawRect r, Rgba color) {
@@ -238,26 +249,18 @@ void VectorRenderer::RoundedRect(int layer, DrawRect r, float radius, Rgba color
 }
 
 // A translucent polygon the size of a panel is slow to blend in the software renderer (each triangle of
-// the fan spans the whole panel): three rects and four corner pies cover the same pixels once each.
+// the fan spans the whole panel): one rect for the straight middle and one flat span per pixel row of the
+// rounded ends cover the same pixels once each, and meet without a seam since all are whole pixels.
 void VectorRenderer::BlendedRoundedRect(int layer, DrawRect r, float radius, Rgba color) {
-  if (r.w < 0) {
-    r.x += r.w;
-    r.w = -r.w;
+  SDL_FRect box = ScreenRect(r);
+  float round = std::min(std::round(radius * std::fabs(toScreen.d)), std::floor(std::min(box.w, box.h) / 2));
+  if (box.h > 2 * round) ScreenFill(layer, {box.x, box.y + round, box.w, box.h - 2 * round}, color);
+  for (float row = 0; row < round; ++row) {
+    float dy = round - row - 0.5f;
+    float inset = std::round(round - std::sqrt(std::max(0.0f, round * round - dy * dy)));
+    for (float y : {box.y + row, box.y + box.h - 1 - row})
+      ScreenFill(layer, {box.x + inset, y, box.w - 2 * inset, 1}, color);
   }
-  if (r.h < 0) {
-    r.y += r.h;
-    r.h = -r.h;
-  }
-  FillRect(layer, {r.x + radius, r.y, r.w - 2 * radius, r.h}, color);
-  FillRect(layer, {r.x, r.y + radius, radius, r.h - 2 * radius}, color);
-  FillRect(layer, {r.x + r.w - radius, r.y + radius, radius, r.h - 2 * radius}, color);
-  // Each quarter turn starts where its corner's arc does: the corner sits towards cos and sin's signs.
-  const Vec2 centers[] = {{r.x + r.w - radius, r.y + r.h - radius},
-                          {r.x + radius, r.y + r.h - radius},
-                          {r.x + radius, r.y + radius},
-                          {r.x + r.w - radius, r.y + radius}};
-  for (int corner = 0; corner < 4; ++corner)
-    Pie(layer, centers[corner], radius, float(corner) * kTau / 4, kTau / 4, color);
 }
 
 void VectorRenderer::Circle(int layer, Vec2 center, float radius, Rgba color) {

@@ -143,6 +143,7 @@ void Window::Release() {
 
 void Window::BeginFrame(Rgba clear) {
   direct = OutputIsReferenceSize();
+  composed = false;
   SDL_Texture* target = direct ? nullptr : EnsureCanvas();
   if (!direct && !target) Fail("creating the canvas texture");
   SDL_SetRenderTarget(renderer, target);
@@ -151,10 +152,12 @@ void Window::BeginFrame(Rgba clear) {
 }
 
 void Window::Present() {
-  if (direct) {
-    SDL_RenderPresent(renderer);
-    return;
-  }
+  Compose();
+  SDL_RenderPresent(renderer);
+}
+
+void Window::Compose() {
+  if (direct) return;
   SDL_SetRenderTarget(renderer, nullptr);
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
   SDL_RenderClear(renderer);
@@ -164,7 +167,22 @@ void Window::Present() {
   Letterbox box({float(kReferenceWidth), float(kReferenceHeight)}, {float(w), float(h)});
   SDL_FRect dst{box.Offset().x, box.Offset().y, box.Size().x, box.Size().y};
   SDL_RenderCopyF(renderer, canvas, nullptr, &dst);
-  SDL_RenderPresent(renderer);
+  // A window taller than the game (a phone held upright) fills above it with the frame's top-left colour
+  // (the sky) and below with its bottom-left one (the ground), rather than black; bars at the sides stay
+  // black.
+  if (dst.y >= 1) {
+    const SDL_Rect top{0, 0, 1, 1}, bottom{0, kReferenceHeight - 1, 1, 1};
+    const SDL_FRect above{dst.x, 0, dst.w, dst.y},
+        below{dst.x, dst.y + dst.h, dst.w, float(h) - dst.y - dst.h};
+    SDL_RenderCopyF(renderer, canvas, &top, &above);
+    SDL_RenderCopyF(renderer, canvas, &bottom, &below);
+  }
+  composed = true;
+}
+
+void Window::ToggleFullscreen() {
+  bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+  SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
 Letterbox Window::WindowLetterbox() const {

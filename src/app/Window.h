@@ -42,17 +42,22 @@ class Window {
   const std::string& SoftwareReason() const { return softwareReason; }
   SDL_Window* Handle() const { return window; }
   // The render target this frame is drawn on: the canvas texture, or null for the window itself.
-  SDL_Texture* FrameTarget() const { return direct ? nullptr : canvas; }
+  SDL_Texture* FrameTarget() const { return direct || composed ? nullptr : canvas; }
   // True when frames go straight into the window (its drawable is the reference size).
   bool DrawsDirect() const { return direct; }
 
   // Targets the canvas and fills it with `clear`.
   void BeginFrame(Rgba clear);
-  // Copies the canvas into the window (black bars around it) and shows it.
+  // Copies the canvas into the window (letterboxed) and shows it.
   void Present();
+  // The first half of Present: the canvas scaled into the window, letterboxed, not yet shown. Afterwards
+  // the frame is read from the window's own pixels.
+  void Compose();
 
   // Window pixels (the coordinates of mouse events) <-> reference pixels.
   Letterbox WindowLetterbox() const;
+  // Fullscreen on the desktop's own mode, or back to a window.
+  void ToggleFullscreen();
   Vec2 WindowToReference(Vec2 windowPx) const { return WindowLetterbox().ToReference(windowPx); }
   Vec2 ReferenceToWindow(Vec2 referencePx) const { return WindowLetterbox().ToWindow(referencePx); }
   // Touch events carry positions normalised to 0..1 of the window.
@@ -68,6 +73,7 @@ class Window {
   SDL_Renderer* renderer = nullptr;
   SDL_Texture* canvas = nullptr;
   bool direct = false;
+  bool composed = false;  // this frame is already in the window
   bool software = false;
   std::string softwareReason;
 };

@@ -38,10 +38,12 @@ void WorldView::Draw(VectorRenderer& draw, TextRenderer& text, World& world, Ani
   draw.SetCamera(CameraOf(world));
   draw.SetSpace(Space::World);
   const Camera* camera = Camera::Main(world);
+  TextBox box(text);
   for (auto& owned : world.Objects()) {
     Object& object = *owned;
     if (!object.ActiveInHierarchy() || object.Destroying()) continue;
-    if (object.Get<Text>() && !object.Get<RectTransform>()) DrawLabel(draw, text, object);
+    if (object.Get<RectTransform>()) continue;  // the interface's own, drawn by UiView
+    if (object.Get<Text>()) DrawLabel(draw, box, object);
     const auto* renderer = object.Get<Renderer>();
     if (renderer && (!renderer->IsLive() || (camera && !renderer->IsVisibleFrom(*camera)))) continue;
     if (!renderer && !object.Get<SkeletonAnimation>()) continue;
@@ -50,21 +52,32 @@ void WorldView::Draw(VectorRenderer& draw, TextRenderer& text, World& world, Ani
   draw.SetModel({});
 }
 
-void WorldView::DrawLabel(VectorRenderer& draw, TextRenderer& text, const Object& object) {
+// A label on a shape (the popup box) keeps inside the shape, with a margin; a free label is one line
+// around its position.
+void WorldView::DrawLabel(VectorRenderer& draw, TextBox& box, const Object& object) {
   const auto* label = object.Get<Text>();
   if (!label->IsLive() || label->text.empty()) return;
   int size = int(std::lround(float(label->fontSize) * std::fabs(object.LossyScale().y)));
   if (size < 4) return;
+  const WorldCamera& camera = draw.Camera();
+  Vec2 at = camera.WorldToScreen(object.Position().XY());
   int layer = 1;
+  DrawRect rect{at.x, at.y, 0, 0};
   for (const Object* up = object.Parent(); up; up = up->Parent())
     if (const auto* below = up->Get<Renderer>()) {
       layer = below->order + 1;
+      Vec2 scale = up->LossyScale().XY();
+      Vec2 centre = up->Position().XY() + Vec2{below->offset.x * scale.x, below->offset.y * scale.y};
+      Vec2 a = camera.WorldToScreen(centre - Vec2{below->size.x * scale.x, below->size.y * scale.y} * 0.5f);
+      Vec2 b = camera.WorldToScreen(centre + Vec2{below->size.x * scale.x, below->size.y * scale.y} * 0.5f);
+      float w = std::fabs(b.x - a.x), h = std::fabs(b.y - a.y);
+      rect = {std::min(a.x, b.x) + w * 0.06f, std::min(a.y, b.y) + h * 0.1f, w * 0.88f, h * 0.8f};
       break;
     }
   draw.SetModel({});
   draw.SetSpace(Space::Screen);
-  Vec2 at = draw.Camera().WorldToScreen(object.Position().XY());
-  text.Draw(draw, layer, label->text, size, ToRgba(label->GetColor()), at);
+  if (rect.w <= 0) rect = {at.x, at.y - float(size), 0, 2 * float(size)};
+  box.Draw(draw, layer, label->text, size, ToRgba(label->GetColor()), rect);
   draw.SetSpace(Space::World);
 }
 

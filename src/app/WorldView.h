@@ -1,4 +1,5 @@
 #pragma once
+#include "app/TextBox.h"
 #include "app/TextRenderer.h"
 #include "app/VectorRenderer.h"
 #include "app/WorldCamera.h"
@@ -25,7 +26,7 @@ class WorldView {
 
  private:
   static void DrawObject(VectorRenderer& draw, Object& object, AnimationSystem* animation, float time);
-  static void DrawLabel(VectorRenderer& draw, TextRenderer& text, const Object& object);
+  static void DrawLabel(VectorRenderer& draw, TextBox& box, const Object& object);
 };
 
 }  // namespace cp

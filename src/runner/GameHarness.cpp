@@ -21,6 +21,8 @@ GameHarness::GameHarness(Options options)
   world.random.Seed(options.seed);
   const auto configFile = content.Root() / "config" / "services.json";
   if (std::filesystem::exists(configFile)) platform.config = cp::ServiceConfig::Load(configFile);
+  texts = cp::TextTable::FromAssets(options.locale);
+  world.Provide(texts);
 }
 
 GameHarness::~GameHarness() {

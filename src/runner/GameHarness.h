@@ -10,6 +10,7 @@
 #include "platform/core/World.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/input/Screen.h"
+#include "platform/ui/TextTable.h"
 
 namespace catpack {
 
@@ -23,6 +24,7 @@ class GameHarness {
     unsigned seed = 0;
     int fps = 60;
     std::filesystem::path assets;  // empty: CATPACK_ASSETS, else ./assets
+    std::string locale = "zh";     // the language of the texts shown
   };
 
   GameHarness();
@@ -63,6 +65,7 @@ class GameHarness {
   cp::World world;
   cp::HeadlessPlatform platform;
   cp::ContentLibrary content;
+  cp::TextTable texts;
 
  private:
   int fps;

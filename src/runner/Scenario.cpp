@@ -173,12 +173,14 @@ void ParseWatchList(const JsonMembers& top, Scenario& scenario) {
 Scenario Scenario::Parse(const json& document, const std::string& sourceName) {
   JsonMembers top(document, sourceName, "");
   top.AllowOnly({"seed", "fps", "start_scene", "prefs", "remote", "services", "set", "steps", "until",
-                 "watch", "every"});
+                 "watch", "every", "locale"});
   Scenario scenario;
   scenario.source = sourceName;
   scenario.seed = unsigned(top.Int("seed", 0, 0, UINT32_MAX));
   scenario.fps = int(top.Int("fps", 60, 1, 10000));
   scenario.startScene = int(top.Int("start_scene", 0, 0, 1));
+  scenario.locale = top.Text("locale", scenario.locale);
+  if (scenario.locale.empty()) top.Fail("locale", "must name a language, e.g. \"zh\" or \"en\"");
   top.Require("until");
   scenario.until = top.Number("until", 0, 0);
   if (scenario.until <= 0) top.Fail("until", "must be more than 0 seconds");

@@ -48,6 +48,7 @@ struct Scenario {
   unsigned seed = 0;
   int fps = 60;
   int startScene = 0;  // 0: app start; 1: straight into a run after the home scene's survivors are created
+  std::string locale = "zh";  // the language of the texts the player sees
   cp::StoredSettings::Entries prefs;
   cp::HeadlessOptions services;
   std::vector<ScenarioSet> overrides;

@@ -10,15 +10,21 @@ namespace catpack {
 namespace {
 
 std::unique_ptr<GameHarness> MakeHarness(const Scenario& scenario, std::filesystem::path assets) {
-  GameHarness::Options options;
-  options.services = scenario.services;
-  options.seed = scenario.seed;
-  options.fps = scenario.fps;
+  GameHarness::Options options = HarnessOptions(scenario);
   options.assets = std::move(assets);
   return std::make_unique<GameHarness>(std::move(options));
 }
 
 }  // namespace
+
+GameHarness::Options HarnessOptions(const Scenario& scenario) {
+  GameHarness::Options options;
+  options.services = scenario.services;
+  options.seed = scenario.seed;
+  options.fps = scenario.fps;
+  options.locale = scenario.locale;
+  return options;
+}
 
 SimSession::SimSession(const Scenario& scenario, std::ostream& trace, std::filesystem::path assets)
     : scenario(scenario),

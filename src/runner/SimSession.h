@@ -14,6 +14,9 @@
 
 namespace catpack {
 
+// The harness a scenario asks for: its services, seed, frame rate and language.
+GameHarness::Options HarnessOptions(const Scenario& scenario);
+
 // One scenario played headless on the game harness with a fixed clock, writing the trace as things happen.
 // Construction checks the scenario against the content and applies its settings and overrides (throws
 // ScenarioError); Run plays it (content errors of scenes built on the way are thrown as cp::ContentError).

@@ -2,6 +2,9 @@
 
 #include <charconv>
 #include <cmath>
+#include <type_traits>
+
+#include "platform/text/FloatChars.h"
 
 namespace catpack {
 namespace {
@@ -9,7 +12,11 @@ namespace {
 template <class T>
 void AppendChars(std::string& out, T value) {
   char buffer[64];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  std::to_chars_result result;
+  if constexpr (std::is_floating_point_v<T>)
+    result = cp::FloatChars::To(buffer, buffer + sizeof buffer, value);
+  else
+    result = std::to_chars(buffer, buffer + sizeof buffer, value);
   out.append(buffer, result.ptr);
 }
 

@@ -245,5 +245,15 @@ TEST_F(RenderTest, WindowAndTouchPositionsMapToReferencePixels) {
   window->Present();  // letterboxed copy into a square window must work too
 }
 
+// Bands of a gradient and tiles laid edge to edge at fractional places leave no pixel row unpainted.
+TEST_F(RenderTest, AbuttingRectsAtFractionalPlacesLeaveNoGap) {
+  draw.SetSpace(Space::Screen);
+  draw.VerticalGradient(0, {0, 0, 1920, 1080}, kRed, kBlue);
+  for (float x = 0.3f; x < 1900; x += 7.7f) draw.FillRect(1, {x, 900, 7.7f, 100}, kGreen);
+  auto pixels = Frame();
+  for (int y = 0; y < 1080; ++y) ASSERT_NE(At(pixels, {5, float(y)}), kBlack) << "row " << y;
+  for (int x = 1; x < 1890; ++x) ASSERT_EQ(At(pixels, {float(x), 950}), kGreen) << "column " << x;
+}
+
 }  // namespace
 }  // namespace cp

@@ -98,6 +98,24 @@ TEST(Flow, WithoutRewardedVideoTheRevivePanelLeadsToGameOver) {
   EXPECT_EQ(Find(lines, Click("ReviveButton")), lines.size());
 }
 
+// The tutorial's first popup in the scenario's language: Chinese by default, English when asked; the rest
+// of the trace is the same either way.
+TEST(Flow, ScenarioLocaleChoosesThePopupsLanguage) {
+  nlohmann::json scenario = {{"prefs", {{"IgnoreTutorialLevel", 0}}},
+                             {"steps", {{{"at", 0.5}, {"click", "PlayButton"}}}},
+                             {"watch", {"PopupText:Text.text"}},
+                             {"until", 4}};
+  const std::string chinese = TraceText(scenario);
+  EXPECT_NE(chinese.find("\"PopupText:Text.text\":\"抓鱼\""), std::string::npos) << chinese;
+  scenario["locale"] = "zh";
+  EXPECT_EQ(TraceText(scenario), chinese);
+  scenario["locale"] = "en_US";
+  const std::string english = TraceText(scenario);
+  EXPECT_NE(english.find("\"PopupText:Text.text\":\"Catch the fish!\""), std::string::npos) << english;
+  EXPECT_EQ(english.substr(0, english.find("\"kind\":\"state\"")),
+            chinese.substr(0, chinese.find("\"kind\":\"state\"")));
+}
+
 TEST(Flow, StartingInTheRunKeepsTheHomeManagers) {
   const auto lines = Trace({{"start_scene", 1},
                             {"prefs", {{"IgnoreTutorialLevel", 1}}},

@@ -23,6 +23,8 @@ const BadScenario kBad[] = {
     {R"({"until": 1, "fps": 0})", "fps: must be from 1"},
     {R"({"until": 1, "seed": 1.5})", "seed: must be an integer"},
     {R"({"until": 1, "start_scene": 2})", "start_scene: must be from 0 to 1"},
+    {R"({"until": 1, "locale": 3})", "locale: must be a text"},
+    {R"({"until": 1, "locale": ""})", "locale: must name a language"},
     {R"({"until": 1, "every": -1})", "every: must be a number from 0"},
     {R"({"until": 1, "prefs": {"HighestScore": "12"}})",
      "prefs.HighestScore: must be an integer or a number"},

@@ -15,6 +15,7 @@
 #include "platform/services/Analytics.h"
 #include "platform/services/ServiceConfig.h"
 #include "platform/storage/DeviceIdentifier.h"
+#include "platform/text/FloatChars.h"
 
 namespace catpack {
 
@@ -72,7 +73,7 @@ namespace {
 // A 64-bit float in its shortest exact decimal form.
 std::string DecimalText(double value) {
   char text[32];
-  const auto result = std::to_chars(text, text + sizeof text, value);
+  const auto result = cp::FloatChars::To(text, text + sizeof text, value);
   return std::string(text, result.ptr);
 }
 

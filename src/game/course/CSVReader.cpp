@@ -5,6 +5,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
+#include "platform/text/FloatChars.h"
 #include "platform/text/Regex.h"
 
 namespace catpack {
@@ -148,7 +149,7 @@ std::optional<float> CSVReader::ParseFloat(std::string_view text) {
   if (text.empty() || !((text.front() >= '0' && text.front() <= '9') || text.front() == '.'))
     return std::nullopt;
   float magnitude = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), magnitude);
+  const auto [end, error] = cp::FloatChars::From(text.data(), text.data() + text.size(), magnitude);
   if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(magnitude))
     return std::nullopt;
   return negative ? -magnitude : magnitude;

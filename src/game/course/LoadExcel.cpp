@@ -7,6 +7,7 @@
 #include "game/course/CSVReader.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Log.h"
+#include "platform/text/FloatChars.h"
 
 namespace catpack {
 namespace {
@@ -31,7 +32,7 @@ std::string AsText(const CsvValue& value) {
   if (const auto* whole = std::get_if<int32_t>(&value)) return std::to_string(*whole);
   if (const auto* number = std::get_if<float>(&value)) {
     char buffer[32];
-    const auto written = std::to_chars(buffer, buffer + sizeof buffer, *number);
+    const auto written = cp::FloatChars::To(buffer, buffer + sizeof buffer, *number);
     return std::string(buffer, written.ptr);
   }
   return std::get<std::string>(value);

@@ -1,5 +1,6 @@
 #include "game/tutorial/TutorialComponents.h"
 
+#include "game/tutorial/ContinuePrompt.h"
 #include "game/tutorial/TapAnim.h"
 #include "game/tutorial/TapHoldAnim.h"
 #include "game/tutorial/TutorialLevel.h"
@@ -14,6 +15,7 @@ void RegisterTutorialComponents() {
   registry.Register<TutorialScript>("TutorialScript");
   registry.Register<TapAnim>("TapAnim");
   registry.Register<TapHoldAnim>("TapHoldAnim");
+  registry.Register<ContinuePrompt>("ContinuePrompt");
 }
 
 }  // namespace catpack

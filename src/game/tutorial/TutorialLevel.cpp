@@ -7,6 +7,7 @@
 #include "platform/core/World.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TextTable.h"
 
 namespace catpack {
 
@@ -37,7 +38,7 @@ void TutorialLevel::OnFrame() {
 }
 
 void TutorialLevel::DisplayPopup(const std::string& text, float delayTime) {
-  if (popupText) popupText->text = text;
+  if (popupText) popupText->text = cp::TextTable::In(GetWorld(), text);
   StartRoutine(PopupAnimation(delayTime));
 }
 

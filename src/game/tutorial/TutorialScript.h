@@ -51,6 +51,9 @@ class TutorialScript : public cp::Component {
 
   void OnCreate() override;
   void OnFrame() override;
+  // True while the frozen course waits for a continue press that would be taken (the hints are there,
+  // the pack is not empty, the pause panel is not open).
+  bool CanContinue() const;
 
  private:
   enum class Step { None, ShowTapHint, ShowTapHoldHint, FreePlay, Finish };
@@ -74,7 +77,6 @@ class TutorialScript : public cp::Component {
   void ShowHint(const cp::Ref<cp::Object>& hint, float freezeAfter);
   void Finish();
   bool ContinuePressed() const;
-  bool CanContinue() const;
   void Continue();
 
   cp::Routine DelayFrame(float t);

@@ -1,7 +1,7 @@
 #pragma once
-#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace cp {
 
@@ -31,8 +31,12 @@ struct Vec3 {
 
 // Bit for bit: a changed sign of zero or a NaN counts as a difference, so what is derived from one value is
 // exactly what is derived from the other.
+// (memcpy rather than std::bit_cast, which the browser build's libc++ 13 lacks.)
 inline bool SameBits(float a, float b) {
-  return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+  std::uint32_t bitsA, bitsB;
+  std::memcpy(&bitsA, &a, sizeof bitsA);
+  std::memcpy(&bitsB, &b, sizeof bitsB);
+  return bitsA == bitsB;
 }
 inline bool SameBits(Vec3 a, Vec3 b) {
   return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z);

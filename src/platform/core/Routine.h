@@ -1,8 +1,8 @@
 #pragma once
-#include <coroutine>
 #include <exception>
 #include <utility>
 
+#include "platform/core/Coroutine.h"
 #include "platform/core/FramePool.h"
 
 namespace cp {

@@ -39,6 +39,12 @@ class RemoteSource {
   const std::string& Location() const { return location; }
 
  private:
+  struct UrlParts {
+    std::string schemeHostPort;  // "http://127.0.0.1:8080"
+    std::string path;            // "/config.json"
+  };
+  static std::optional<UrlParts> SplitUrl(const std::string& url);
+  static Result Failure(const std::string& sourceName, const std::string& problem);
   Result ReadFile() const;
   Result ReadUrl();
   bool IsCancelled();

@@ -51,7 +51,7 @@ FileStoredSettings::FileStoredSettings(std::filesystem::path file, std::unique_p
     this->writer.reset();
     return;
   }
-  if (!this->writer) this->writer = std::make_unique<BackgroundFileWriter>(this->file);
+  if (!this->writer) this->writer = MakeBuildFileWriter(this->file);
   Load();
 }
 

@@ -23,7 +23,8 @@ class FileStoredSettings : public StoredSettings {
  public:
   static constexpr const char* kFileName = "settings.json";
 
-  // `writer` null: a BackgroundFileWriter (a platform without threads gives an ImmediateFileWriter).
+  // `writer` null: the build's own (MakeBuildFileWriter: on a thread of its own, or in the call where there
+  // are no threads).
   explicit FileStoredSettings(std::filesystem::path file, std::unique_ptr<FileWriter> writer = nullptr);
   ~FileStoredSettings() override;
 

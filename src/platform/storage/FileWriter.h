@@ -2,6 +2,7 @@
 #include <condition_variable>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -36,6 +37,10 @@ class FileWriter {
   std::filesystem::path file;
   std::function<void()> beforeReplace;
 };
+
+// The writer a build uses unless told otherwise: a BackgroundFileWriter, or an ImmediateFileWriter in a
+// build without threads (the browser's). Each build's own source file defines it.
+std::unique_ptr<FileWriter> MakeBuildFileWriter(std::filesystem::path file);
 
 // Writes in Put, on the caller's thread: for a platform without threads.
 class ImmediateFileWriter : public FileWriter {

@@ -1,7 +1,9 @@
 #include "platform/ui/Text.h"
 
 #include "platform/content/Fields.h"
+#include "platform/core/World.h"
 #include "platform/render/ColorField.h"
+#include "platform/ui/TextTable.h"
 
 namespace cp {
 
@@ -15,6 +17,8 @@ void Text::Describe(Fields& fields) {
 
 void Text::OnCreate() {
   tint = ColorField::Read(color, *this, "color");
+  // Content writes its labels in one language; they show in the player's.
+  text = TextTable::In(GetWorld(), text);
 }
 
 }  // namespace cp

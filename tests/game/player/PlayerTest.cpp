@@ -196,7 +196,8 @@ TEST_F(CatTest, CatsThatFallOrDropBehindAreLostInThatFrame) {
     cat->SetPosition({c.where.x, c.where.y});
     game->Frames(1);
     SCOPED_TRACE(std::to_string(c.where.x) + ", " + std::to_string(c.where.y));
-    const bool inPack = std::ranges::find(pack->cloneList, cat) != pack->cloneList.end();
+    const bool inPack =
+        std::find(pack->cloneList.begin(), pack->cloneList.end(), cat) != pack->cloneList.end();
     EXPECT_EQ(inPack, !c.lost);
     EXPECT_EQ(handle.Alive(), !c.lost) << "a lost cat is destroyed in the same frame";
     EXPECT_EQ(pack->cloneList.size(), c.lost ? 2u : 3u);
@@ -225,7 +226,7 @@ TEST_F(CatTest, SpawnEndingOnAnEmptyPackAddsNothingButStillSounds) {
   game->Seconds(1);
   EXPECT_TRUE(pack->cloneList.empty());
   const auto& calls = game->platform.audioBackend.Calls();
-  const bool rescued = std::ranges::any_of(calls, [](const cp::RecordingAudio::Call& call) {
+  const bool rescued = std::any_of(calls.begin(), calls.end(), [](const cp::RecordingAudio::Call& call) {
     return call.kind == cp::RecordingAudio::Call::Kind::OneShot && call.clip == "catRescue" &&
            call.volume == 0.5f;
   });
@@ -299,14 +300,15 @@ TEST_F(CatTest, HazardKillsOneCatAndVibratesOnce) {
     cp::Log::RemoveSink(sink);
 
     SCOPED_TRACE(std::string(c.tag) + (c.circle ? " circle" : " box"));
-    const auto dead = std::ranges::count_if(game->world.Objects(), [](auto& object) {
-      auto* cat = object->template Get<PlayerController>();
-      return cat && cat->isDead;
-    });
+    const auto dead =
+        std::count_if(game->world.Objects().begin(), game->world.Objects().end(), [](auto& object) {
+          auto* cat = object->template Get<PlayerController>();
+          return cat && cat->isDead;
+        });
     EXPECT_EQ(dead, c.kills ? 1 : 0);
     EXPECT_EQ(pack->cloneList.size(), c.kills ? 2u : 3u);
     EXPECT_EQ(game->platform.haptics.Vibrations(), c.kills ? std::vector<int>{25} : std::vector<int>{});
-    EXPECT_EQ(std::ranges::count(lines, std::string("Vibrating")), c.kills ? 1 : 0);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), std::string("Vibrating")), c.kills ? 1 : 0);
   }
 }
 
@@ -458,10 +460,10 @@ TEST_F(CatTest, AddedCatsNeverUseTheLastTemplateOfSeveral) {
     std::vector<std::string> seen;
     for (std::size_t k = 1; k < pack->cloneList.size(); ++k) {
       const std::string& name = pack->cloneList[k]->name;
-      if (std::ranges::find(seen, name) == seen.end()) seen.push_back(name);
+      if (std::find(seen.begin(), seen.end(), name) == seen.end()) seen.push_back(name);
     }
     std::vector<std::string> allowed(c.allowed.begin(), c.allowed.end());
-    std::ranges::sort(seen);
+    std::sort(seen.begin(), seen.end());
     SCOPED_TRACE(c.templates.size());
     EXPECT_EQ(seen, allowed);
   }

@@ -1,6 +1,7 @@
 #include "game/session/FlowFixture.h"
 #include "game/ui/GameOverScore.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TextTable.h"
 
 namespace catpack::testing {
 namespace {
@@ -116,8 +117,9 @@ TEST_F(GameOverTest, PanelShowsTheDistanceTheBestAndANewBest) {
     EXPECT_EQ(text("BestValue"), std::to_string(c.newBest ? score : long(c.storedBest)));
     EXPECT_EQ(Active("NewBestMark"), c.newBest);
     EXPECT_EQ(game->Get<GameOverScore>("GameoverPanel")->isNewBest, c.newBest);
+    // In the language the harness plays (Chinese unless told otherwise).
     if (c.newBest) {
-      EXPECT_EQ(game->Get<cp::Text>("NewBestMark")->text, "New best!");
+      EXPECT_EQ(game->Get<cp::Text>("NewBestMark")->text, cp::TextTable::In(game->world, "New best!"));
     }
   }
 }

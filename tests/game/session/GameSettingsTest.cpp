@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "game/analytics/MyRemoteConfig.h"
@@ -275,8 +276,8 @@ TEST_F(RunWithServicesTest, FirstFrameRequestsAnInterstitialThenReportsTheGameSt
   std::vector<std::string> events;
   for (const cp::AnalyticsRecord& record : game->platform.analytics.Records())
     if (record.kind == cp::AnalyticsRecord::Kind::Event) events.push_back(record.name);
-  const auto request = std::ranges::find(events, "fs_request");
-  const auto start = std::ranges::find(events, "game_start");
+  const auto request = std::find(events.begin(), events.end(), "fs_request");
+  const auto start = std::find(events.begin(), events.end(), "game_start");
   ASSERT_NE(request, events.end());
   ASSERT_NE(start, events.end());
   EXPECT_LT(request, start);

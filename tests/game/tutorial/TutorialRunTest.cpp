@@ -191,6 +191,32 @@ TEST_F(TutorialRunTest, ClosingThePausePanelEndsAFreezeWithoutTheHintTriggers) {
   EXPECT_TRUE(GameSettings::isTutorialPlay) << "nothing locks jumps again";
 }
 
+// "Tap to continue" shows exactly while a press would be taken: from the freeze, not while the pause panel
+// is open, gone with the tap; it pulses in real time though game time stands still.
+TEST_F(TutorialRunTest, ContinuePromptShowsWhileTheFreezeWaitsForAPress) {
+  auto prompt = [&] { return game.Find("ContinuePrompt"); };
+  EXPECT_FALSE(RunUntil([&] { return prompt() != nullptr; }, 3)) << "not while running";
+  ASSERT_TRUE(RunToFreeze());
+  game.Frames(1);
+  ASSERT_NE(prompt(), nullptr);
+  float scale = prompt()->localScale.x;
+  game.Seconds(0.3f);
+  EXPECT_NE(prompt()->localScale.x, scale) << "it pulses";
+  EXPECT_NEAR(prompt()->localScale.x, 1, 0.07);
+  ASSERT_TRUE(game.Click("SettingButton"));
+  game.Frames(1);
+  EXPECT_EQ(prompt(), nullptr) << "the pause panel takes the press";
+  ASSERT_TRUE(game.Click("BackButton"));
+  game.Seconds(0.6f);
+  EXPECT_EQ(prompt(), nullptr) << "closing the panel ended the freeze";
+  game.world.clock.timeScale = 0;  // any freeze while the hints exist waits for a press
+  game.Frames(1);
+  ASSERT_NE(prompt(), nullptr);
+  game.Tap();
+  game.Frames(2);
+  EXPECT_EQ(prompt(), nullptr);
+}
+
 TEST_F(TutorialRunTest, ReachingTheLastCheckpointStoresItAndTheNextRunSkipsTheTutorial) {
   PlayTheLessons();
   EXPECT_EQ(StoredTutorialFlag(), 1);

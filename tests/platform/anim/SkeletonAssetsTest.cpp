@@ -16,7 +16,7 @@ struct Expected {
 };
 
 const Expected kSkeletons[] = {
-    {"cat", {"Run", "Jump_Up", "Jump_Down", "die", "Appear"}},
+    {"cat", {"Run", "Jump_Up", "Jump_Down", "die", "Appear", "Idle"}},
     {"bomb", {"idle", "explode"}},
     {"drone", {"idle", "explode"}},
     {"scooter", {"idle", "explode"}},

@@ -41,6 +41,8 @@ TEST_F(FileStoredSettingsTest, ValuesSurviveReopeningWithTheirTypes) {
   EXPECT_TRUE(errors.lines.empty());
 }
 
+// A real process exit is needed: builds without death tests (the browser build) leave this one out.
+#if GTEST_HAS_DEATH_TEST
 TEST_F(FileStoredSettingsTest, CrashBeforeReplaceKeepsTheLastCompletedWrite) {
   {
     FileStoredSettings settings(File());
@@ -66,6 +68,7 @@ TEST_F(FileStoredSettingsTest, CrashBeforeReplaceKeepsTheLastCompletedWrite) {
   reopened.Flush();
   EXPECT_EQ(FileStoredSettings(File()).GetFloat("HighestScore"), 300.0f);
 }
+#endif
 
 TEST_F(FileStoredSettingsTest, TornTemporaryFileIsIgnored) {
   test::WriteText(File(), R"({"IgnoreTutorialLevel": 1})");

@@ -1,0 +1,78 @@
+#include "platform/ui/TextTable.h"
+
+#include <cctype>
+#include <nlohmann/json.hpp>
+
+#include "platform/content/ContentError.h"
+#include "platform/core/FileText.h"
+#include "platform/core/Resources.h"
+#include "platform/core/World.h"
+
+namespace cp {
+
+TextTable TextTable::Load(const std::filesystem::path& file) {
+  const std::string name = file.string();
+  const auto text = ReadFileText(file);
+  if (!text) throw ContentError(name + ": cannot be read");
+  const auto document = nlohmann::json::parse(*text, nullptr, false);
+  if (!document.is_object() || !document.contains("texts") || !document["texts"].is_array())
+    throw ContentError(name + ": expected {\"texts\": [{\"zh\": \"...\", \"en\": \"...\"}, ...]}");
+  TextTable table;
+  for (std::size_t i = 0; i < document["texts"].size(); ++i) {
+    const auto& entry = document["texts"][i];
+    const std::string where = name + ": texts[" + std::to_string(i) + "]";
+    if (!entry.is_object() || entry.empty())
+      throw ContentError(where + ": expected {\"language\": \"text\"}");
+    std::map<std::string, std::string> translations;
+    for (const auto& [language, value] : entry.items()) {
+      if (!value.is_string()) throw ContentError(where + "." + language + ": expected a text");
+      translations[language] = value.get<std::string>();
+    }
+    table.Add(std::move(translations));
+  }
+  return table;
+}
+
+TextTable TextTable::FromAssets(std::string_view locale) {
+  const auto file = Resources::Root() / "text" / "texts.json";
+  TextTable table = std::filesystem::exists(file) ? Load(file) : TextTable{};
+  table.SetLocale(locale);
+  return table;
+}
+
+void TextTable::Add(std::map<std::string, std::string> translations) {
+  entries.push_back(std::move(translations));
+}
+
+std::string TextTable::LanguageOf(std::string_view locale) {
+  std::string out;
+  for (char ch : locale) {
+    if (!std::isalpha(static_cast<unsigned char>(ch))) break;
+    out += char(std::tolower(static_cast<unsigned char>(ch)));
+  }
+  return out;
+}
+
+void TextTable::SetLocale(std::string_view locale) {
+  language = LanguageOf(locale);
+  for (const auto& entry : entries)
+    if (entry.contains(language)) return;
+  language = "en";
+}
+
+std::string TextTable::Translate(std::string_view text) const {
+  for (const auto& entry : entries)
+    for (const auto& [written, value] : entry)
+      if (value == text) {
+        auto chosen = entry.find(language);
+        return chosen == entry.end() ? std::string(text) : chosen->second;
+      }
+  return std::string(text);
+}
+
+std::string TextTable::In(const World& world, std::string_view text) {
+  const auto* table = world.TryService<TextTable>();
+  return table ? table->Translate(text) : std::string(text);
+}
+
+}  // namespace cp

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "app/AlsaQuiet.h"
+
 namespace cp {
 
 // Holds the audio device's lock while the main thread changes what the callback reads.
@@ -28,6 +30,7 @@ bool Mixer::OpenDevice(std::string* error) {
     if (error) *error = std::string("audio: ") + step + " failed: " + SDL_GetError();
     return false;
   };
+  QuietAlsa();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return fail("SDL audio init");
   SDL_AudioSpec want{};
   want.freq = kSampleRate;

@@ -23,6 +23,7 @@
 #include "app/SystemLocale.h"
 #include "app/Window.h"
 #include "platform/ui/Click.h"
+#include "runner/CommandLine.h"
 
 namespace catpack {
 namespace {
@@ -100,7 +101,12 @@ class PlayLoop {
       Pace(frameStart);
     }
     if (options.stats) Report(Since(started), last);
-    return pendingShot < options.shots.size() && !quit ? 1 : 0;
+    if (pendingShot < options.shots.size() && !quit) {
+      std::fprintf(stderr, "catpack play: the scenario ended at %.3f s, before the screenshot at %g s\n",
+                   last, options.shots[pendingShot].at);
+      return 1;
+    }
+    return 0;
   }
 
  private:
@@ -217,14 +223,31 @@ int Play(const PlayOptions& options, Clock::time_point started) {
 
 }  // namespace
 
+const char* PlayHelp() {
+  static const std::string help =
+      std::string(PlayOptions::Usage()) +
+      "The game in a window: touch, mouse or the space key to jump.\n"
+      "  --data-dir DIR     the game's data folder (default $XDG_DATA_HOME/catpack,\n"
+      "                     else ~/.local/share/catpack)\n"
+      "  --scenario FILE    drive the window with a scenario, as catpack sim does\n"
+      "  --screenshot-at SECONDS --screenshot OUT.png   a picture of the window then\n"
+      "  --exit-after SECONDS   close the window then\n"
+      "  --size WIDTHxHEIGHT    the window's size (1280x720)\n"
+      "  --software         SDL's software renderer\n"
+      "  --hidden           no visible window\n"
+      "  --stats            print start-up time, frame rate and memory at the end\n"
+      "  --lang zh|en       the texts' language (default: the system's locale)\n"
+      "  --screenshot-window   screenshots as the window shows them, not the 1920x1080 canvas\n";
+  return help.c_str();
+}
+
 int PlayCommand(int argc, char** argv) {
   auto started = Clock::now();
   PlayOptions options;
   try {
-    options = PlayOptions::Parse(std::vector<std::string>(argv + std::min(argc, 2), argv + argc));
+    options = PlayOptions::Parse(std::vector<std::string>(argv, argv + argc));
   } catch (const std::invalid_argument& e) {
-    std::fprintf(stderr, "catpack play: %s\n%s", e.what(), PlayOptions::Usage());
-    return 2;
+    throw UsageError(e.what());
   }
   try {
     return Play(options, started);

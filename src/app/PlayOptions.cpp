@@ -39,6 +39,8 @@ const char* PlayOptions::Usage() {
 PlayOptions PlayOptions::Parse(const std::vector<std::string>& args) {
   PlayOptions options;
   std::vector<double> times;
+  std::vector<std::string> timeTexts;  // as given, for messages
+  std::string exitText;
   std::vector<std::filesystem::path> files;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& flag = args[i];
@@ -51,11 +53,13 @@ PlayOptions PlayOptions::Parse(const std::vector<std::string>& args) {
     } else if (flag == "--scenario") {
       options.scenario = value();
     } else if (flag == "--screenshot-at") {
-      times.push_back(Seconds(flag, value()));
+      timeTexts.push_back(value());
+      times.push_back(Seconds(flag, timeTexts.back()));
     } else if (flag == "--screenshot") {
       files.emplace_back(value());
     } else if (flag == "--exit-after") {
-      options.exitAfter = Seconds(flag, value());
+      exitText = value();
+      options.exitAfter = Seconds(flag, exitText);
     } else if (flag == "--size") {
       const std::string& size = value();
       auto x = size.find('x');
@@ -83,7 +87,13 @@ PlayOptions PlayOptions::Parse(const std::vector<std::string>& args) {
     throw std::invalid_argument("each --screenshot-at needs one --screenshot (" +
                                 std::to_string(times.size()) + " times, " + std::to_string(files.size()) +
                                 " files)");
-  for (std::size_t i = 0; i < times.size(); ++i) options.shots.push_back({times[i], files[i]});
+  for (std::size_t i = 0; i < times.size(); ++i) {
+    // The window would close before the picture is taken.
+    if (options.exitAfter && times[i] > *options.exitAfter)
+      throw std::invalid_argument("--screenshot-at " + timeTexts[i] + " comes after --exit-after " +
+                                  exitText + ": the window closes before that");
+    options.shots.push_back({times[i], files[i]});
+  }
   return options;
 }
 

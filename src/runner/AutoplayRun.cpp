@@ -59,6 +59,8 @@ AutoplayRun::Result AutoplayRun::Play() {
     if (options.afterFrame) options.afterFrame(harness.world);
     pack.Update(harness.world);
     Collect(harness, result);
+    for (std::size_t i = result.lossPlaces.size(); i < pack.Parts().size(); ++i)
+      result.lossPlaces.push_back({pack.Parts()[i], result.distance});
     if (!options.part.empty()) {
       auto* generator = harness.world.FindComponent<LevelGenerator>();
       if (!partEnd && generator && generator->LevelPartsSpawned() > 0 && generator->LastEndPosition())

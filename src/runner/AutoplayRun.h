@@ -28,14 +28,21 @@ class AutoplayRun {
     std::function<void(const cp::World&)> beforeFrame, afterFrame;
   };
 
+  // Where a cat was lost: the level part it was in ("" for none) and the run's distance then.
+  struct LossPlace {
+    std::string part;
+    float distance = 0;
+  };
+
   struct Result {
     int games = 0;  // runs ended by losing the pack
     float distance = 0;
     int coins = 0;
     int fish = 0;
     std::size_t peakPack = 0;
-    std::vector<std::string> losses;  // why each cat left the pack, in order
-    double seconds = 0;               // real time simulated
+    std::vector<std::string> losses;    // why each cat left the pack, in order
+    std::vector<LossPlace> lossPlaces;  // where, in the same order
+    double seconds = 0;                 // real time simulated
     long frames = 0;
     bool timedOut = false;    // still running when the time was up
     bool partPassed = false;  // with a part: its end went past the pack while a cat lived

@@ -27,11 +27,26 @@ void CollectNames(const json& object, NameSet& names, NameSet& types) {
     for (auto& child : *children) CollectNames(child, names, types);
 }
 
+bool HasChild(const json& object, std::string_view name) {
+  if (!object.is_object() || !object.contains("children") || !object["children"].is_array()) return false;
+  return std::any_of(object["children"].begin(), object["children"].end(), [&](const json& child) {
+    return child.is_object() && child.contains("name") && child["name"].is_string() &&
+           child["name"].get<std::string>() == name;
+  });
+}
+
 }  // namespace
 
 ContentNames::ContentNames(const std::filesystem::path& assetRoot) {
   ScanFolder(assetRoot / "scenes");
   ScanFolder(assetRoot / "templates");
+}
+
+std::string ContentNames::LevelPartProblem(const std::string& name) const {
+  if (levelParts.contains(name)) return "";
+  std::string known;
+  for (const auto& part : levelParts) known.append(known.empty() ? "" : ", ").append(part);
+  return "no level part \"" + name + "\"; the level parts are " + (known.empty() ? "none" : known);
 }
 
 void ContentNames::ScanFolder(const std::filesystem::path& folder) {
@@ -47,8 +62,10 @@ void ContentNames::ScanFolder(const std::filesystem::path& folder) {
     const std::optional<json> parsed = text ? cp::JsonText::Parse(*text, error) : std::nullopt;
     if (!parsed || !parsed->is_object()) continue;
     const json& document = *parsed;
-    if (auto root = document.find("root"); root != document.end())
+    if (auto root = document.find("root"); root != document.end()) {
       CollectNames(*root, objects, componentTypes);
+      if (HasChild(*root, "EndPosition")) levelParts.insert(file.stem().string());
+    }
     if (auto list = document.find("objects"); list != document.end() && list->is_array())
       for (auto& object : *list) CollectNames(object, objects, componentTypes);
   }

@@ -17,12 +17,17 @@ class ContentNames {
   const std::set<std::string, std::less<>>& Objects() const { return objects; }
   // Every component type the content names.
   const std::set<std::string, std::less<>>& ComponentTypes() const { return componentTypes; }
+  // The level part templates: those whose root has a direct child "EndPosition".
+  const std::set<std::string, std::less<>>& LevelParts() const { return levelParts; }
+  // Why `name` is no level part, listing those there are; "" when it is one.
+  std::string LevelPartProblem(const std::string& name) const;
 
  private:
   void ScanFolder(const std::filesystem::path& folder);
 
   std::set<std::string, std::less<>> objects;
   std::set<std::string, std::less<>> componentTypes;
+  std::set<std::string, std::less<>> levelParts;
 };
 
 }  // namespace catpack

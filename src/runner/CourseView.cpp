@@ -95,4 +95,13 @@ std::string CourseView::HazardTagNear(const cp::World& world, cp::Vec3 point, fl
   return nearest;
 }
 
+std::string CourseView::LevelPartAt(const cp::World& world, float x) {
+  for (auto& object : world.Objects()) {
+    if (object->Destroying() || !object->ActiveInHierarchy()) continue;
+    const cp::Object* end = object->Child("EndPosition");
+    if (end && x >= object->Position().x && x < end->Position().x) return object->name;
+  }
+  return "";
+}
+
 }  // namespace catpack

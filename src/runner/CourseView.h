@@ -32,6 +32,9 @@ class CourseView {
   WorldBox SpanOf(const WorldBox& box) const;
   // The tag of the object tagged as a hazard nearest to `point` within `radius`, or "".
   static std::string HazardTagNear(const cp::World& world, cp::Vec3 point, float radius);
+  // The name of the placed level part (an object with a direct child "EndPosition") whose run from its own
+  // x to its end marker's covers `x`, or "".
+  static std::string LevelPartAt(const cp::World& world, float x);
 
   const std::vector<WorldBox>& Ground() const { return ground; }
   const std::vector<Hazard>& Hazards() const { return hazards; }

@@ -36,8 +36,10 @@ void LossTracker::Update(const cp::World& world) {
   // Cats that left the list since the last frame, judged by what was seen of them last.
   for (auto& cat : cats) {
     Observe(world, cat);
-    if (std::find(live.begin(), live.end(), cat.object) == live.end() || !cat.handle)
+    if (std::find(live.begin(), live.end(), cat.object) == live.end() || !cat.handle) {
       causes.push_back(CauseOf(cat));
+      parts.push_back(CourseView::LevelPartAt(world, cat.position.x));
+    }
   }
   std::erase_if(cats, [&](const Cat& cat) {
     return std::find(live.begin(), live.end(), cat.object) == live.end() || !cat.handle;
@@ -47,7 +49,10 @@ void LossTracker::Update(const cp::World& world) {
     const bool known =
         std::any_of(cats.begin(), cats.end(), [&](const Cat& cat) { return cat.object == object; });
     if (known) continue;
-    Cat cat{object, object->Handle(), object->Position()};
+    Cat cat;
+    cat.object = object;
+    cat.handle = object->Handle();
+    cat.position = object->Position();
     Observe(world, cat);
     cats.push_back(std::move(cat));
   }

@@ -9,13 +9,16 @@
 namespace catpack {
 
 // Follows the pack frame by frame and tells why each cat left it: the hazard that killed it ("Bomb",
-// "Drone", "Scooter"), "fell" (below the course), "left behind" (off the left edge), or "lost" otherwise.
+// "Drone", "Scooter"), "fell" (below the course), "left behind" (off the left edge), or "lost" otherwise,
+// and the level part where it was seen last.
 class LossTracker {
  public:
   // Call after every frame of a run.
   void Update(const cp::World& world);
 
   const std::vector<std::string>& Causes() const { return causes; }
+  // The level part of each loss, in the order of Causes() ("" where the cat was in none).
+  const std::vector<std::string>& Parts() const { return parts; }
   std::size_t PackSize() const { return cats.size(); }
   std::size_t PeakPack() const { return peak; }
   bool EverHadCats() const { return peak > 0; }
@@ -34,6 +37,7 @@ class LossTracker {
 
   std::vector<Cat> cats;
   std::vector<std::string> causes;
+  std::vector<std::string> parts;
   std::size_t peak = 0;
 };
 

@@ -4,19 +4,14 @@
 #include <fstream>
 #include <iostream>
 #include <string>
-#include <string_view>
 
 #include "platform/content/ContentError.h"
+#include "runner/CommandLine.h"
 #include "runner/ScenarioError.h"
 #include "runner/SimSession.h"
 
 namespace catpack {
 namespace {
-
-int SimUsage() {
-  std::fprintf(stderr, "usage: catpack sim SCENARIO.json [--trace OUT.jsonl]\n");
-  return 2;
-}
 
 int Fail(const std::string& message) {
   std::fprintf(stderr, "catpack sim: %s\n", message.c_str());
@@ -25,18 +20,25 @@ int Fail(const std::string& message) {
 
 }  // namespace
 
+const char* SimHelp() {
+  return "usage: catpack sim SCENARIO.json [--trace OUT.jsonl]\n"
+         "Plays the scenario without a window, with a fixed clock, and writes a JSON Lines trace\n"
+         "of what happened (docs/runner.md has both formats). The same scenario gives the same trace.\n"
+         "  --trace OUT.jsonl  write the trace to this file instead of standard output\n";
+}
+
 int SimCommand(int argc, char** argv) {
   std::string scenarioFile, traceFile;
-  for (int i = 0; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    if (arg == "--trace" && i + 1 < argc)
-      traceFile = argv[++i];
-    else if (!arg.starts_with("--") && scenarioFile.empty())
-      scenarioFile = arg;
+  CommandLine line(argc, argv);
+  while (line.Next()) {
+    if (line.Arg() == "--trace")
+      traceFile = line.Value();
+    else if (!line.IsFlag() && scenarioFile.empty())
+      scenarioFile = line.Arg();
     else
-      return SimUsage();
+      line.Unknown();
   }
-  if (scenarioFile.empty()) return SimUsage();
+  if (scenarioFile.empty()) throw UsageError("a scenario file must be given (catpack sim SCENARIO.json)");
   std::ofstream file;
   if (!traceFile.empty()) {
     file.open(traceFile, std::ios::binary | std::ios::trunc);

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "Picture.h"
 #include "app/Palette.h"
 #include "app/Rgba.h"
 #include "gtest/gtest.h"
@@ -21,45 +22,6 @@ namespace cp {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Picture {
-  int width = 0, height = 0;
-  std::vector<Rgba> pixels;
-  Rgba At(int x, int y) const { return pixels[std::size_t(y) * std::size_t(width) + std::size_t(x)]; }
-  int Count(const std::function<bool(Rgba)>& test) const {
-    int n = 0;
-    for (Rgba p : pixels) n += test(p);
-    return n;
-  }
-  double MeanLight() const {
-    double sum = 0;
-    for (Rgba p : pixels) sum += 0.299 * p.r + 0.587 * p.g + 0.114 * p.b;
-    return sum / double(pixels.size());
-  }
-  std::size_t DistinctColours() const {
-    std::set<std::uint32_t> seen;
-    for (std::size_t i = 0; i < pixels.size(); i += 7)
-      seen.insert(std::uint32_t(pixels[i].r) << 16 | pixels[i].g << 8 | pixels[i].b);
-    return seen.size();
-  }
-};
-
-Picture Load(const fs::path& file) {
-  Picture picture;
-  SDL_Surface* loaded = IMG_Load(file.c_str());
-  if (!loaded) return picture;
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  picture.width = rgba->w;
-  picture.height = rgba->h;
-  for (int y = 0; y < rgba->h; ++y) {
-    auto* row =
-        reinterpret_cast<const Rgba*>(static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch);
-    picture.pixels.insert(picture.pixels.end(), row, row + rgba->w);
-  }
-  SDL_FreeSurface(rgba);
-  SDL_FreeSurface(loaded);
-  return picture;
-}
 
 bool Near(Rgba p, Rgba q, int tolerance = 6) {
   return std::abs(p.r - q.r) <= tolerance && std::abs(p.g - q.g) <= tolerance &&
@@ -190,7 +152,7 @@ class PlayWindowTest : public ::testing::TestWithParam<const char*> {
     }
   }
   Picture Shot(const std::string& name) {
-    Picture picture = Load(dir / (name + ".png"));
+    Picture picture = LoadPicture(dir / (name + ".png"));
     EXPECT_EQ(picture.width, 1920) << name << " (" << way << ")";
     EXPECT_EQ(picture.height, 1080) << name;
     return picture;

@@ -120,7 +120,9 @@ TEST_P(BrokenStorageRunTest, TheGameStartsPlaysARunKeepsTheBestAndQuitsAtOnce) {
   ASSERT_NE(run, nullptr) << "the run scene is up";
   EXPECT_GT(run->dis, 10.0f) << "the pack ran";
   const bool bestInPlay = !GetParam().settingsSpoiled && !stores->usable.empty();
-  if (bestInPlay) EXPECT_EQ(stores->settings.GetFloat("HighestScore"), 1500.0f);
+  if (bestInPlay) {
+    EXPECT_EQ(stores->settings.GetFloat("HighestScore"), 1500.0f);
+  }
   // A remote server's failure comes in real time: the game plays on meanwhile.
   const auto started = std::chrono::steady_clock::now();
   while (NamedLines(game).empty() && std::chrono::steady_clock::now() - started < 5s) {
@@ -138,12 +140,14 @@ TEST_P(BrokenStorageRunTest, TheGameStartsPlaysARunKeepsTheBestAndQuitsAtOnce) {
   // Short: the file names aside (they are as long as the machine's folders make them).
   std::string line = named[0];
   for (size_t at; (at = line.find(dataDir.string())) != std::string::npos;)
-    line.replace(at, dataDir.string().size(), "D");
+    line.erase(at, dataDir.string().size()).insert(at, 1, 'D');
   EXPECT_LT(line.size(), 250u) << line.substr(0, 400);
-  if (bestInPlay)
+  if (bestInPlay) {
     EXPECT_EQ(cp::FileStoredSettings(dataDir / "settings.json").GetFloat("HighestScore"), 1500.0f);
-  if (GetParam().settingsSpoiled)
+  }
+  if (GetParam().settingsSpoiled) {
     EXPECT_TRUE(fs::exists(fs::symlink_status(dataDir / "settings.json.corrupt-1")));
+  }
 }
 
 void Replace(const fs::path& file, const std::string& text) {

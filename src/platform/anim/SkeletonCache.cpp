@@ -21,7 +21,9 @@ const SkeletonJson::Result& SkeletonCache::Get(std::string_view name) {
 
 SkeletonJson::Result SkeletonCache::Load(std::string_view name) {
   if (!IsPlainName(name)) {
-    return {nullptr, "\"" + std::string(name) + "\" is not a skeleton name (letters, digits, '_' and '-')"};
+    // Appended rather than "literal" + std::string: GCC 12 warns of a false -Wrestrict on that form.
+    return {nullptr, std::string(1, '"').append(name).append(
+                         "\" is not a skeleton name (letters, digits, '_' and '-')")};
   }
   return SkeletonJson::LoadAsset("skeletons/" + std::string(name) + ".json");
 }

@@ -354,7 +354,7 @@ class SpecParser {
         }
       if (!next) return nullptr;
       if (belowInstance)
-        target.inside += (target.inside.empty() ? "" : "/") + std::string(name);
+        target.inside.append(target.inside.empty() ? "" : "/").append(name);
       else
         target.node = next;
       belowInstance = belowInstance || next->instanceOf;

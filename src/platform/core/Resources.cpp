@@ -1,17 +1,15 @@
 #include "platform/core/Resources.h"
 
-#include <cstdlib>
-
+#include "platform/core/AssetSearch.h"
 #include "platform/core/FileText.h"
 
 namespace cp {
 namespace {
 
 std::filesystem::path& RootPath() {
-  static std::filesystem::path root = [] {
-    const char* env = std::getenv("CATPACK_ASSETS");
-    return std::filesystem::path(env && *env ? env : "assets");
-  }();
+  // A program that finds no asset folder works below ./assets; the command refuses to start before that.
+  static std::filesystem::path root =
+      AssetSearch::ForThisProgram().Found().value_or(std::filesystem::path("assets"));
   return root;
 }
 

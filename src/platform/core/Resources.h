@@ -6,8 +6,8 @@
 
 namespace cp {
 
-// Text resources by name: assets/resources/<name>.<any extension>. The asset root is set once at start-up
-// (CATPACK_ASSETS in the environment, else the assets/ folder next to the working directory).
+// Text resources by name: assets/resources/<name>.<any extension>. The asset root is the folder
+// AssetSearch finds (else ./assets), or the one set at start-up.
 class Resources {
  public:
   static void SetRoot(std::filesystem::path root);

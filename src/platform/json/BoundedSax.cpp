@@ -30,7 +30,7 @@ std::string BoundedSax::Path() const {
     }
     // The innermost array stopped before its next element began; outer ones are inside their last one.
     const std::size_t index = i + 1 == frames.size() ? frame.elements : frame.elements - 1;
-    path += "[" + std::to_string(index) + "]";
+    path.append("[").append(std::to_string(index)).append("]");
   }
   return "member \"" + Log::Excerpt(path, 60) + "\"";
 }

@@ -101,7 +101,7 @@ std::map<std::string, int> CountsOf(const std::string& part) {
 std::string RowText(int id, const std::map<std::string, int>& counts) {
   std::string row = std::to_string(id);
   for (std::size_t c = 1; c < LoadExcel::kColumns.size(); ++c)
-    row += "," + std::to_string(counts.at(LoadExcel::kColumns[c]));
+    row.append(",").append(std::to_string(counts.at(LoadExcel::kColumns[c])));
   return row;
 }
 

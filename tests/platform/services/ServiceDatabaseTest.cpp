@@ -47,7 +47,8 @@ class ServiceDatabaseTest : public testing::Test {
       };
       if (sqlite3_column_int64(rows, 0) != last) events.push_back(text(1));
       last = sqlite3_column_int64(rows, 0);
-      if (sqlite3_column_type(rows, 2) != SQLITE_NULL) events.back() += "|" + text(2) + "=" + text(3);
+      if (sqlite3_column_type(rows, 2) != SQLITE_NULL)
+        events.back().append("|").append(text(2)).append("=").append(text(3));
     }
     sqlite3_finalize(rows);
     sqlite3_close(db);

@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "app/Palette.h"
+#include "app/SystemLocale.h"
 
 namespace catpack {
 namespace {
@@ -17,7 +18,7 @@ double MillisecondsSince(Clock::time_point start) {
 }  // namespace
 
 BrowserGame::BrowserGame(const std::filesystem::path& dataDir)
-    : session(dataDir),
+    : session(dataDir, SystemLocale()),
       view(window.Renderer()),
       overlay(session.Ads(), session.AdSeconds()),
       input(window, *session.PlayerInput()) {

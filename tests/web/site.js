@@ -43,7 +43,9 @@ async function launch() {
 
 // A phone held sideways: 844x390 CSS pixels at 2x, touch.
 async function phoneContext(browser) {
-  return browser.newContext({ viewport: { width: 844, height: 390 }, deviceScaleFactor: 2, hasTouch: true, isMobile: true });
+  return browser.newContext({ viewport: { width: 844, height: 390 }, deviceScaleFactor: 2, hasTouch: true, isMobile: true,
+    // A Chinese phone: the tutorial's popups then show their Chinese texts.
+    locale: 'zh-CN' });
 }
 
 // Calls one of the game's inspection functions (src/web/PageInspect.cpp).

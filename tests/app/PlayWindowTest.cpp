@@ -262,7 +262,9 @@ TEST_P(PlayWindowTest, EveryScreenReadsCleanlyInBothLanguages) {
   EXPECT_GT(sky.b, sky.r + 40);
   for (const char* panel : {"pause", "revive", "gameover"}) {
     // The pause panel's card is light; the dark cards of the others darken the whole screen.
-    if (std::string(panel) != "pause") EXPECT_LT(pictures[panel].MeanLight(), run.MeanLight() * 0.8) << panel;
+    if (std::string(panel) != "pause") {
+      EXPECT_LT(pictures[panel].MeanLight(), run.MeanLight() * 0.8) << panel;
+    }
     EXPECT_GT(pictures[panel].Count(Orange), 15000) << panel;
   }
   EXPECT_TRUE(Orange(revive.At(960, 330)));

@@ -116,9 +116,10 @@ TEST(ServiceScript, ALateActivationHoldsTheGateUntilTheValuesAreInForce) {
   const long activated = lines[ready]["frame"];
   EXPECT_GE(activated, 30);
   for (auto& line : lines)
-    if (line["kind"] == "state")
+    if (line["kind"] == "state") {
       EXPECT_EQ(line["values"]["MyRemoteConfig::isGotAttributionEvent"], line["frame"] >= activated)
           << "frame " << line["frame"];
+    }
 }
 
 }  // namespace

@@ -90,14 +90,22 @@ TEST(Steps, ACancelledTouchEndsTheHeldJump) {
     if (line["kind"] != "state") continue;
     const long frame = line["frame"];
     const auto& values = line["values"];
-    if (frame < down) EXPECT_EQ(values["Player:PlayerController.isJumping"], false);
+    if (frame < down) {
+      EXPECT_EQ(values["Player:PlayerController.isJumping"], false);
+    }
     if (frame >= down && frame < up) {
       EXPECT_EQ(values["Player:PlayerController.isJumping"], true) << "frame " << frame;
-      if (frame > down) EXPECT_LT(values["Player:PlayerController.jumpTimeCounter"].get<float>(), counter);
+      if (frame > down) {
+        EXPECT_LT(values["Player:PlayerController.jumpTimeCounter"].get<float>(), counter);
+      }
     }
-    if (frame >= up) EXPECT_EQ(values["Player:PlayerController.isJumping"], false) << "frame " << frame;
+    if (frame >= up) {
+      EXPECT_EQ(values["Player:PlayerController.isJumping"], false) << "frame " << frame;
+    }
     // The cancel frame still uses up its hold time, then the hold stops.
-    if (frame > up) EXPECT_EQ(values["Player:PlayerController.jumpTimeCounter"].get<float>(), counter);
+    if (frame > up) {
+      EXPECT_EQ(values["Player:PlayerController.jumpTimeCounter"].get<float>(), counter);
+    }
     if (frame <= up) counter = values["Player:PlayerController.jumpTimeCounter"];
   }
 }

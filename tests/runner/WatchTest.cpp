@@ -145,8 +145,9 @@ TEST(Watch, TheLeadFallingIntoAHoleIsLostInTheFrameItPassesTheLimit) {
   // Every part the generator placed was the forced one.
   for (std::size_t at = Find(lines, {{"kind", "spawn"}}); at < lines.size();
        at = Find(lines, {{"kind", "spawn"}}, at + 1)) {
-    if (lines[at]["template"].get<std::string>().starts_with("LevelPart_"))
+    if (lines[at]["template"].get<std::string>().starts_with("LevelPart_")) {
       EXPECT_EQ(lines[at]["template"], "LevelPart_Hard_4");
+    }
   }
 }
 

@@ -95,7 +95,7 @@ void ShortestDigits(T magnitude, std::string& digits, int& exponent) {
 std::string Scientific(const std::string& digits, int exponent) {
   std::string text(1, digits[0]);
   if (digits.size() > 1) text += '.' + digits.substr(1);
-  char tail[8];
+  char tail[16];
   std::snprintf(tail, sizeof tail, "e%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
   return text + tail;
 }

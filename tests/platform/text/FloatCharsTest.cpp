@@ -58,11 +58,15 @@ TEST(FloatChars, PortableReadingAgreesWithTheStandardOne) {
     const Read portable = ReadWith<float>(true, text), standard = ReadWith<float>(false, text);
     EXPECT_EQ(portable.error, standard.error);
     EXPECT_EQ(portable.used, standard.used);
-    if (!std::isnan(standard.value)) EXPECT_EQ(portable.value, standard.value);
+    if (!std::isnan(standard.value)) {
+      EXPECT_EQ(portable.value, standard.value);
+    }
     const Read portableDouble = ReadWith<double>(true, text), standardDouble = ReadWith<double>(false, text);
     EXPECT_EQ(portableDouble.error, standardDouble.error);
     EXPECT_EQ(portableDouble.used, standardDouble.used);
-    if (!std::isnan(standardDouble.value)) EXPECT_EQ(portableDouble.value, standardDouble.value);
+    if (!std::isnan(standardDouble.value)) {
+      EXPECT_EQ(portableDouble.value, standardDouble.value);
+    }
   }
 }
 

@@ -23,7 +23,6 @@
 #include "app/SystemLocale.h"
 #include "app/Window.h"
 #include "platform/ui/Click.h"
-#include "runner/CommandLine.h"
 
 namespace catpack {
 namespace {
@@ -242,19 +241,8 @@ const char* PlayHelp() {
 }
 
 int PlayCommand(int argc, char** argv) {
-  auto started = Clock::now();
-  PlayOptions options;
-  try {
-    options = PlayOptions::Parse(std::vector<std::string>(argv, argv + argc));
-  } catch (const std::invalid_argument& e) {
-    throw UsageError(e.what());
-  }
-  try {
-    return Play(options, started);
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "catpack play: %s\n", e.what());
-    return 1;
-  }
+  const auto started = Clock::now();
+  return Play(PlayOptions::Parse(argc, argv), started);
 }
 
 }  // namespace catpack

@@ -1,7 +1,8 @@
 #include "app/PlayOptions.h"
 
 #include <cmath>
-#include <stdexcept>
+
+#include "runner/CommandLine.h"
 
 namespace catpack {
 namespace {
@@ -15,14 +16,14 @@ double Seconds(const std::string& flag, const std::string& text) {
     used = 0;
   }
   if (used != text.size() || !std::isfinite(value) || value < 0)
-    throw std::invalid_argument(flag + ": expected seconds (a number, 0 or more), got \"" + text + "\"");
+    throw UsageError(flag + ": expected seconds (a number, 0 or more), got \"" + text + "\"");
   return value;
 }
 
 int Pixels(const std::string& flag, const std::string& text) {
   double value = Seconds(flag, text);
   if (value < 160 || value > 16384 || value != std::floor(value))
-    throw std::invalid_argument(flag + ": expected a whole number of pixels from 160 to 16384");
+    throw UsageError(flag + ": expected a whole number of pixels from 160 to 16384");
   return int(value);
 }
 
@@ -36,35 +37,31 @@ const char* PlayOptions::Usage() {
          "                    [--lang zh|en] [--screenshot-window]\n";
 }
 
-PlayOptions PlayOptions::Parse(const std::vector<std::string>& args) {
+PlayOptions PlayOptions::Parse(int argc, char** argv) {
   PlayOptions options;
   std::vector<double> times;
   std::vector<std::string> timeTexts;  // as given, for messages
   std::string exitText;
   std::vector<std::filesystem::path> files;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& flag = args[i];
-    auto value = [&]() -> const std::string& {
-      if (i + 1 >= args.size()) throw std::invalid_argument(flag + ": a value must follow");
-      return args[++i];
-    };
+  CommandLine line(argc, argv);
+  while (line.Next()) {
+    const std::string flag = line.Arg();
     if (flag == "--data-dir") {
-      options.dataDir = value();
+      options.dataDir = line.Value();
     } else if (flag == "--scenario") {
-      options.scenario = value();
+      options.scenario = line.Value();
     } else if (flag == "--screenshot-at") {
-      timeTexts.push_back(value());
+      timeTexts.push_back(line.Value());
       times.push_back(Seconds(flag, timeTexts.back()));
     } else if (flag == "--screenshot") {
-      files.emplace_back(value());
+      files.emplace_back(line.Value());
     } else if (flag == "--exit-after") {
-      exitText = value();
+      exitText = line.Value();
       options.exitAfter = Seconds(flag, exitText);
     } else if (flag == "--size") {
-      const std::string& size = value();
+      const std::string& size = line.Value();
       auto x = size.find('x');
-      if (x == std::string::npos)
-        throw std::invalid_argument("--size: expected WIDTHxHEIGHT, got \"" + size + "\"");
+      if (x == std::string::npos) throw UsageError("--size: expected WIDTHxHEIGHT, got \"" + size + "\"");
       options.width = Pixels(flag, size.substr(0, x));
       options.height = Pixels(flag, size.substr(x + 1));
     } else if (flag == "--software") {
@@ -72,26 +69,23 @@ PlayOptions PlayOptions::Parse(const std::vector<std::string>& args) {
     } else if (flag == "--hidden") {
       options.hidden = true;
     } else if (flag == "--lang") {
-      options.lang = value();
-      if (options.lang != "zh" && options.lang != "en")
-        throw std::invalid_argument("--lang: expected zh or en, got \"" + options.lang + "\"");
+      options.lang = line.OneOf({"zh", "en"});
     } else if (flag == "--screenshot-window") {
       options.windowShots = true;
     } else if (flag == "--stats") {
       options.stats = true;
     } else {
-      throw std::invalid_argument("unknown argument \"" + flag + "\"");
+      throw UsageError("unknown argument \"" + flag + "\"");
     }
   }
   if (times.size() != files.size())
-    throw std::invalid_argument("each --screenshot-at needs one --screenshot (" +
-                                std::to_string(times.size()) + " times, " + std::to_string(files.size()) +
-                                " files)");
+    throw UsageError("each --screenshot-at needs one --screenshot (" + std::to_string(times.size()) +
+                     " times, " + std::to_string(files.size()) + " files)");
   for (std::size_t i = 0; i < times.size(); ++i) {
     // The window would close before the picture is taken.
     if (options.exitAfter && times[i] > *options.exitAfter)
-      throw std::invalid_argument("--screenshot-at " + timeTexts[i] + " comes after --exit-after " +
-                                  exitText + ": the window closes before that");
+      throw UsageError("--screenshot-at " + timeTexts[i] + " comes after --exit-after " + exitText +
+                       ": the window closes before that");
     options.shots.push_back({times[i], files[i]});
   }
   return options;

@@ -24,8 +24,8 @@ struct PlayOptions {
   bool windowShots = false;  // screenshots of the window as shown (its size, bars) instead of the canvas
   std::string lang;          // "zh" or "en"; empty: the system's (or the scenario's) language
 
-  // Throws std::invalid_argument with a message naming the argument. `args` excludes "catpack play".
-  static PlayOptions Parse(const std::vector<std::string>& args);
+  // `argv` starts after the command word. Throws UsageError with a reason naming the argument.
+  static PlayOptions Parse(int argc, char** argv);
   static const char* Usage();
 };
 

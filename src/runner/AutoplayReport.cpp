@@ -25,6 +25,17 @@ float NiceStep(float span, int count) {
   return 10 * power;
 }
 
+// How many of `values` lie in each stretch of `width` from 0, up to the last stretch that holds one.
+std::vector<int> Binned(const std::vector<float>& values, float width) {
+  std::vector<int> counts;
+  for (float value : values) {
+    const auto bin = std::size_t(value / width);
+    if (counts.size() <= bin) counts.resize(bin + 1);
+    ++counts[bin];
+  }
+  return counts;
+}
+
 std::string BinLabel(int bin, float width) {
   return Fixed(bin * width, 0) + " to " + Fixed((bin + 1) * width, 0);
 }
@@ -50,12 +61,7 @@ float AutoplayReport::BinWidth() const {
 SvgBarChart AutoplayReport::DistanceChart() const {
   SvgBarChart chart("Distance run", "runs that ended in each stretch of distance");
   const float width = BinWidth();
-  std::vector<int> counts;
-  for (float distance : sortedDistances) {
-    const auto bin = std::size_t(distance / width);
-    if (counts.size() <= bin) counts.resize(bin + 1);
-    ++counts[bin];
-  }
+  const std::vector<int> counts = Binned(sortedDistances, width);
   for (std::size_t bin = 0; bin < counts.size(); ++bin) chart.Add(BinLabel(int(bin), width), counts[bin]);
   return chart;
 }
@@ -86,13 +92,10 @@ SvgBarChart AutoplayReport::DifficultyChart() const {
   // Cats lost in each stretch per run that reached it: how hard the course is there.
   SvgBarChart chart("Lost cats over distance", "cats lost in each stretch, per run that got that far");
   const float width = BinWidth();
-  std::vector<int> losses;
+  std::vector<float> lossDistances;
   for (const auto& result : results)
-    for (const auto& place : result.lossPlaces) {
-      const auto bin = std::size_t(place.distance / width);
-      if (losses.size() <= bin) losses.resize(bin + 1);
-      ++losses[bin];
-    }
+    for (const auto& place : result.lossPlaces) lossDistances.push_back(place.distance);
+  const std::vector<int> losses = Binned(lossDistances, width);
   for (std::size_t bin = 0; bin < losses.size(); ++bin) {
     const float start = float(bin) * width;
     const auto reached = std::count_if(sortedDistances.begin(), sortedDistances.end(),

@@ -16,6 +16,8 @@ namespace {
 using nlohmann::json;
 
 constexpr long kMaxFinger = 9;
+// Times in seconds times the frame rate land a hair off whole frames; this much is taken as on the frame.
+constexpr double kFrameSlack = 1e-6;
 
 std::string Indexed(const std::string& list, std::size_t i) {
   return list + "[" + std::to_string(i) + "]";
@@ -300,12 +302,6 @@ bool Scenario::Traces(TraceKind kind) const {
   return std::find(trace.begin(), trace.end(), kind) != trace.end();
 }
 
-namespace {
-
-constexpr double kFrameSlack = 1e-6;
-
-}  // namespace
-
 double Scenario::StatePeriod() const {
   const double period = *every * fps;
   const double whole = std::round(period);
@@ -324,8 +320,8 @@ long Scenario::NextStateAfter(long framesRun) const {
 }
 
 long Scenario::FrameOf(double at) const {
-  // The first frame that starts at or after `at`; a little slack so 0.1 s at 60 fps is frame 6, not 7.
-  return long(std::ceil(at * fps - 1e-6));
+  // The first frame that starts at or after `at`; the slack makes 0.1 s at 60 fps frame 6, not 7.
+  return long(std::ceil(at * fps - kFrameSlack));
 }
 
 }  // namespace catpack

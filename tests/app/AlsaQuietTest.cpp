@@ -2,12 +2,12 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <fstream>
 #include <string>
 
 #include "HeadlessSdl.h"
 #include "app/Mixer.h"
 #include "gtest/gtest.h"
+#include "platform/core/FileText.h"
 
 namespace cp {
 namespace {
@@ -32,8 +32,7 @@ TEST(AlsaQuiet, OpeningTheDeviceThroughAlsaWritesNothingOfAlsasOwn) {
   ::dup2(saved, STDERR_FILENO);
   ::close(saved);
   ::close(into);
-  std::ifstream in(file);
-  const std::string written{std::istreambuf_iterator<char>(in), {}};
+  const std::string written = ReadFileText(file).value_or("");
   EXPECT_EQ(written.find("ALSA lib"), std::string::npos) << written;
   std::filesystem::remove(file);
 }

@@ -4,20 +4,10 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
+
+#include "platform/core/FileText.h"
 
 namespace catpack::test {
-namespace {
-
-std::string ReadAll(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-}  // namespace
 
 CommandOutput RunCommand(const std::string& command, const std::filesystem::path& folder) {
   TempFolder streams("streams");
@@ -25,7 +15,8 @@ CommandOutput RunCommand(const std::string& command, const std::filesystem::path
   std::string line = command + " > " + out.string() + " 2> " + err.string();
   if (!folder.empty()) line = "cd " + folder.string() + " && " + line;
   const int status = std::system(line.c_str());
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadAll(out), ReadAll(err)};
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, cp::ReadFileText(out).value_or(""),
+          cp::ReadFileText(err).value_or("")};
 }
 
 TempFolder::TempFolder(const std::string& name) {

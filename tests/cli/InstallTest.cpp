@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "CommandRun.h"
+#include "platform/core/FileText.h"
 
 namespace catpack::test {
 namespace {
@@ -33,8 +34,7 @@ TEST_F(InstallTest, LaysOutTheProgramItsDataTheDesktopEntryAndTheIcon) {
                            "config/services.json", "resources/LevelData.csv"})
     EXPECT_TRUE(fs::is_regular_file(root / "share/catpack" / data)) << data;
   EXPECT_TRUE(fs::is_regular_file(root / "share/icons/hicolor/scalable/apps/catpack.svg"));
-  std::ifstream entry(root / "share/applications/catpack.desktop");
-  const std::string text{std::istreambuf_iterator<char>(entry), {}};
+  const std::string text = cp::ReadFileText(root / "share/applications/catpack.desktop").value_or("");
   EXPECT_NE(text.find("\nExec=catpack play\n"), std::string::npos) << text;
   EXPECT_NE(text.find("\nIcon=catpack\n"), std::string::npos) << text;
 }
@@ -46,8 +46,7 @@ TEST_F(InstallTest, TheInstalledProgramPlaysAScenarioFromAnotherFolder) {
                                   " sim scenario.json --trace trace.jsonl",
                               elsewhere.Path());
   ASSERT_EQ(run.exitCode, 0) << run.err;
-  std::ifstream trace(elsewhere.Path() / "trace.jsonl");
-  const std::string text{std::istreambuf_iterator<char>(trace), {}};
+  const std::string text = cp::ReadFileText(elsewhere.Path() / "trace.jsonl").value_or("");
   EXPECT_NE(text.find(R"("kind":"scene","index":1)"), std::string::npos) << text.substr(0, 2000);
   EXPECT_NE(text.find(R"("kind":"click","name":"PlayButton","pressed":true)"), std::string::npos);
 }

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <fstream>
 #include <set>
 
+#include "platform/core/FileText.h"
 #include "runner/AutoplayReport.h"
 
 namespace catpack::test {
@@ -21,12 +21,6 @@ Result Run(float distance, std::vector<std::pair<std::string, AutoplayRun::LossP
     result.lossPlaces.push_back(place);
   }
   return result;
-}
-
-std::string Fixed(float value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.1f", value);
-  return text;
 }
 
 std::vector<std::pair<std::string, double>> BarsOf(const SvgBarChart& chart) {
@@ -78,17 +72,14 @@ TEST(AutoplayReport, WritesThePageAndItsPicturesOnlyInsideTheFolderWithNamesEsca
   EXPECT_EQ(written, (std::set<std::string>{"new/report/index.html", "new/report/distance.svg",
                                             "new/report/causes.svg", "new/report/parts.svg",
                                             "new/report/difficulty.svg"}));
-  std::ifstream parts(root / "new/report/parts.svg");
-  const std::string svg{std::istreambuf_iterator<char>(parts), {}};
+  const std::string svg = cp::ReadFileText(root / "new/report/parts.svg").value_or("");
   EXPECT_NE(svg.find(">Part&lt;&amp;&gt;&quot;x&quot;</text>"), std::string::npos) << svg;
   EXPECT_EQ(svg.find("Part<"), std::string::npos);
-  std::ifstream page(root / "new/report/index.html");
-  const std::string html{std::istreambuf_iterator<char>(page), {}};
+  const std::string html = cp::ReadFileText(root / "new/report/index.html").value_or("");
   for (const char* picture : {"distance.svg", "causes.svg", "parts.svg", "difficulty.svg"})
     EXPECT_NE(html.find(std::string("<img src=\"") + picture + "\""), std::string::npos) << picture;
-  const auto median =
-      Fixed(DistanceDistribution::Of({{120, true}, {310, true}, {330, true}, {950, true}}).median);
-  EXPECT_NE(html.find("<td>distance: median</td><td>" + median + "</td>"), std::string::npos) << html;
+  // The runs went 120, 310, 330 and 950: halfway between the middle two.
+  EXPECT_NE(html.find("<td>distance: median</td><td>320.0</td>"), std::string::npos) << html;
 
   // A folder that cannot be made is a message, not a crash.
   std::ofstream(root / "file") << "x";

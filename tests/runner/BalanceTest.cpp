@@ -35,33 +35,25 @@ std::vector<DistanceDistribution::Run> Rows(const std::string& output) {
   return runs;
 }
 
-// The planning bot over 50 seeds, shared out over one `catpack autoplay` process per core (the game's statics
-// are per process, so runs cannot share one): a perfect player goes far (median at least 3,000 m), and no
-// 100 m band of the course ends more than 8 % of the runs.
+// The planning bot over 50 seeds, played by one `catpack autoplay` spread over a worker process per core: a
+// perfect player goes far (median at least 3,000 m), and no 100 m band of the course ends more than 8 % of
+// the runs.
 TEST(Balance, APerfectPlayerGoesFarWithNoWallInTheCourse) {
   // CATPACK_TEST_JOBS caps the processes on a machine shared with others.
   const char* jobs = std::getenv("CATPACK_TEST_JOBS");
   const int cores = jobs ? std::atoi(jobs) : int(std::thread::hardware_concurrency());
-  const int processes = std::clamp(cores, 1, std::min(16, kSeeds));
-  std::vector<std::FILE*> pipes;
-  for (int p = 0, seed = 0; p < processes; ++p) {
-    const int runs = (kSeeds - seed) / (processes - p);
-    const std::string command = std::string(CATPACK_COMMAND) + " autoplay --runs " + std::to_string(runs) +
-                                " --seed " + std::to_string(seed) + " --max-seconds " +
-                                std::to_string(kPlaySeconds) + " 2>/dev/null";
-    seed += runs;
-    pipes.push_back(::popen(command.c_str(), "r"));
-    ASSERT_NE(pipes.back(), nullptr) << command;
-  }
-  std::vector<DistanceDistribution::Run> runs;
-  for (std::FILE* pipe : pipes) {
-    std::string output;
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
-    EXPECT_EQ(::pclose(pipe), 0);
-    for (const auto& run : Rows(output)) runs.push_back(run);
-  }
-  ASSERT_EQ(int(runs.size()), kSeeds);
+  const int processes = std::clamp(cores, 1, 16);
+  const std::string command = std::string(CATPACK_COMMAND) + " autoplay --runs " + std::to_string(kSeeds) +
+                              " --jobs " + std::to_string(processes) + " --max-seconds " +
+                              std::to_string(kPlaySeconds) + " 2>/dev/null";
+  std::FILE* pipe = ::popen(command.c_str(), "r");
+  ASSERT_NE(pipe, nullptr) << command;
+  std::string output;
+  char buffer[4096];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
+  EXPECT_EQ(::pclose(pipe), 0) << command;
+  const auto runs = Rows(output);
+  ASSERT_EQ(int(runs.size()), kSeeds) << output;
   const auto distribution = DistanceDistribution::Of(runs);
   std::printf("%s\n", distribution.Line().c_str());
   EXPECT_GE(distribution.median, 3000) << distribution.Line();

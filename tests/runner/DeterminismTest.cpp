@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "TraceRun.h"
+#include "platform/core/FileText.h"
 
 namespace catpack::test {
 namespace {
@@ -26,13 +26,6 @@ json BusyScenario() {
           {"until", 14},
           {"watch", {"GameSettings:GameSettings.distance", "GameSettings:GameSettings.currentSpeed"}},
           {"every", 1}};
-}
-
-std::string ReadFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
 }
 
 TEST(Determinism, SameScenarioSameTraceInProcess) {
@@ -53,8 +46,8 @@ TEST(Determinism, SameScenarioSameTraceFromTheCommand) {
                                 " --trace " + (dir / name).string();
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
   }
-  const std::string a = ReadFile(dir / "a.jsonl");
-  EXPECT_EQ(a, ReadFile(dir / "b.jsonl"));
+  const std::string a = cp::ReadFileText(dir / "a.jsonl").value_or("");
+  EXPECT_EQ(a, cp::ReadFileText(dir / "b.jsonl").value_or(""));
   EXPECT_EQ(a, TraceText(BusyScenario()));
   std::filesystem::remove_all(dir);
 }

@@ -12,9 +12,11 @@ TEST(DistanceDistribution, MedianPercentilesAndTheBandWhereMostRunsEnd) {
   const auto d =
       DistanceDistribution::Of({{120}, {510}, {3000}, {590}, {555}, {520}, {900}, {1500}, {2500}, {4000}});
   EXPECT_EQ(d.runs, 10);
-  EXPECT_FLOAT_EQ(d.median, (590 + 900) / 2.0f);
-  EXPECT_FLOAT_EQ(d.p10, 120 + (510 - 120) * 0.9f);
-  EXPECT_FLOAT_EQ(d.p90, 3000 + (4000 - 3000) * 0.1f);
+  // Sorted: 120 510 520 555 590 | 900 1500 2500 3000 4000. The median lies halfway between the middle two;
+  // p10 nine tenths of the way from the first to the second, p90 a tenth from the ninth to the tenth.
+  EXPECT_FLOAT_EQ(d.median, 745);
+  EXPECT_FLOAT_EQ(d.p10, 471);
+  EXPECT_FLOAT_EQ(d.p90, 3100);
   EXPECT_FLOAT_EQ(d.worstBandFrom, 500);
   EXPECT_FLOAT_EQ(d.worstBandShare, 0.4f);
   EXPECT_EQ(

@@ -27,8 +27,9 @@ class WorkerThread {
   std::condition_variable wake;
   std::condition_variable idle;
   std::deque<std::function<void()>> tasks;
-  bool busy = false;
-  bool stopping = false;
+  // The browser build's worker runs each task at once and reads neither.
+  [[maybe_unused]] bool busy = false;
+  [[maybe_unused]] bool stopping = false;
   std::thread thread;  // last, so it starts after everything it uses exists
 };
 

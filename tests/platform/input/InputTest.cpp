@@ -22,7 +22,7 @@ std::vector<int> PhasesOver(Input& input, int frames) {
 }
 
 constexpr int kBegan = int(TouchPhase::Began), kMoved = int(TouchPhase::Moved),
-              kStationary = int(TouchPhase::Stationary), kEnded = int(TouchPhase::Ended), kNone = -1;
+              kEnded = int(TouchPhase::Ended), kNone = -1;
 
 TEST(InputTest, TouchThatBeginsAndEndsBetweenTwoFramesIsBeganThenEnded) {
   Input input;

@@ -15,6 +15,7 @@ class Text;
 
 namespace catpack {
 
+class PauseButtonGate;
 class PlayerManager;
 
 // The run scene's hub on the object "GameSettings": speed, distance and score, the counters on the screen,
@@ -135,6 +136,8 @@ class GameSettings : public cp::Component {
 
  private:
   void ReportUnsetReferences() const;
+  // Shows or hides one of the run's panels, and tells the pause button's gate in the same step.
+  void ShowPanel(cp::Object* panel, bool shown);
   std::size_t CatCount() const;
   void AdvanceDistance(float delta);
   void ApplySpeedRamp();
@@ -145,6 +148,8 @@ class GameSettings : public cp::Component {
   void EndRun();
   void HidePack();
   void ClampHitCounters();
+
+  PauseButtonGate* pauseButtonGate = nullptr;  // looked up at creation; none: the pause button always shows
 };
 
 }  // namespace catpack

@@ -133,6 +133,9 @@ class GameSettings : public cp::Component {
   void HomeBtn();
   void PlayAgainBtn();
   void GoHomeInSettingScreen();
+  // A new run is about to start (the home screen's play, play again): one more session, and no revive used
+  // in it yet, so its game_start is reported.
+  static void CountNewRun();
 
  private:
   void ReportUnsetReferences() const;

@@ -148,9 +148,7 @@ void GameSettings::PlayAgainBtn() {
   GetWorld().LoadScene(kRunScene);
   SetGlobalAudioPause(GetWorld(), false);
   bgSpeed = kRunBackgroundSpeed;
-  numberOfSession += 1;
-  // "A revive was used in this run": a new run has used none yet, so its game_start is reported.
-  isUsingReviveInGameBefore = false;
+  CountNewRun();
   MyRemoteConfig::game_start_gameover();
   MyRemoteConfig::isHomeScreen = true;
   PlayMusic();
@@ -161,6 +159,11 @@ void GameSettings::GoHomeInSettingScreen() {
   PlayButtonSound();
   PauseScreenPacingStep(*this);
   StartRoutine(BackHome());
+}
+
+void GameSettings::CountNewRun() {
+  numberOfSession += 1;
+  isUsingReviveInGameBefore = false;
 }
 
 cp::Routine GameSettings::BackHome() {

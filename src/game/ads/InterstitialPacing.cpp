@@ -13,12 +13,12 @@ namespace catpack {
 namespace {
 
 // Asks for an interstitial at `placement`; true when one was ready and its show was requested.
-bool Attempt(cp::AdMediation* ads, const std::string& placement) {
-  const bool ready = ads != nullptr && ads->IsInterstitialReady();
+bool Attempt(cp::AdMediation& ads, const std::string& placement) {
+  const bool ready = ads.IsInterstitialReady();
   if (ready) {
     MyRemoteConfig::fs_ready(placement);
     GameSettings::fs_show_placement = placement;
-    ads->ShowInterstitial();
+    ads.ShowInterstitial();
   } else {
     MyRemoteConfig::fs_not_ready(placement);
     GameSettings::fs_show_placement = placement;
@@ -32,19 +32,19 @@ bool FirstInterstitialDue() {
 }
 
 // A counted run end that completes the count tries a later interstitial if enough time has passed.
-void LaterInterstitialCheck(cp::AdMediation* ads, const std::string& placement) {
+void LaterInterstitialCheck(cp::AdMediation& ads, const std::string& placement) {
   if (GameSettings::delaySession != MyRemoteConfig::myIC.is_show_after_game) return;
   if (GameSettings::timeInterval >= float(MyRemoteConfig::myIC.time_interval)) Attempt(ads, placement);
   GameSettings::delaySession = 0;
 }
 
-cp::AdMediation* AdsOf(GameSettings& settings) {
-  return &settings.GetWorld().Service<cp::AdMediation>();
+cp::AdMediation& AdsOf(GameSettings& settings) {
+  return settings.GetWorld().Service<cp::AdMediation>();
 }
 
 }  // namespace
 
-void GameOverPacingStep(bool& fsFlag, bool& isDelaySessionIncreasing, cp::AdMediation* ads) {
+void GameOverPacingStep(bool& fsFlag, bool& isDelaySessionIncreasing, cp::AdMediation& ads) {
   if (FirstInterstitialDue() && fsFlag) {
     if (Attempt(ads, kEndScreenPlacement)) GameSettings::isFirstISShowed = true;
     fsFlag = false;
@@ -57,7 +57,7 @@ void GameOverPacingStep(bool& fsFlag, bool& isDelaySessionIncreasing, cp::AdMedi
   LaterInterstitialCheck(ads, kEndScreenPlacement);
 }
 
-void PauseScreenPacingStep(cp::AdMediation* ads) {
+void PauseScreenPacingStep(cp::AdMediation& ads) {
   if (FirstInterstitialDue() && Attempt(ads, kGamePausedPlacement)) GameSettings::isFirstISShowed = true;
   if (!GameSettings::isFirstISShowed) return;
   GameSettings::delaySession += 1;

@@ -23,8 +23,8 @@ void PauseScreenPacingStep(GameSettings& settings);
 // time_interval and delaySession has reached is_show_after_game.
 bool BackHomeWaitsForInterstitial();
 
-// The same steps on the run's two flags and the ad service (nothing is ready without one).
-void GameOverPacingStep(bool& fsFlag, bool& isDelaySessionIncreasing, cp::AdMediation* ads);
-void PauseScreenPacingStep(cp::AdMediation* ads);
+// The same steps on the run's two flags and the ad service.
+void GameOverPacingStep(bool& fsFlag, bool& isDelaySessionIncreasing, cp::AdMediation& ads);
+void PauseScreenPacingStep(cp::AdMediation& ads);
 
 }  // namespace catpack

@@ -8,9 +8,11 @@ namespace catpack {
 inline constexpr const char* kEndScreenPlacement = "end_screen";
 inline constexpr const char* kGamePausedPlacement = "game_paused";
 
-// Whether `placement` is one of the two.
-inline bool IsKnownPlacement(const std::string& placement) {
-  return placement == kEndScreenPlacement || placement == kGamePausedPlacement;
+// The placement `text` names, or null when it is neither of the two.
+inline const char* KnownPlacement(const std::string& text) {
+  for (const char* placement : {kEndScreenPlacement, kGamePausedPlacement})
+    if (text == placement) return placement;
+  return nullptr;
 }
 
 }  // namespace catpack

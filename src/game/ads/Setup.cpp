@@ -137,9 +137,7 @@ std::string Setup::ErrorText(const cp::AdEvent& event, const char* separator) {
 }
 
 const char* Setup::InterstitialPlacement() {
-  for (const char* placement : {kEndScreenPlacement, kGamePausedPlacement})
-    if (GameSettings::fs_show_placement == placement) return placement;
-  return nullptr;
+  return KnownPlacement(GameSettings::fs_show_placement);
 }
 
 void Setup::RewardedVideoAdOpenedEvent(const cp::AdEvent&) {

@@ -72,7 +72,7 @@ void ScreenEvent(const char* name) {
 
 void PlacementReport(const char* name, const std::string& placement, int count,
                      MyRemoteConfig::Text param3 = {}, MyRemoteConfig::Text value3 = {}) {
-  if (!IsKnownPlacement(placement)) return;
+  if (!KnownPlacement(placement)) return;
   MyRemoteConfig::PushAnalyticsLogEvents(name, "placement", placement, "count", Number(count),
                                          std::move(param3), std::move(value3));
 }

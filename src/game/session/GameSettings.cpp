@@ -10,6 +10,7 @@
 #include "game/audio/BGMManager.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerManager.h"
+#include "game/ui/PauseButtonGate.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
@@ -29,10 +30,6 @@ namespace {
 
 void SetText(cp::Text* label, std::string text) {
   if (label) label->text = std::move(text);
-}
-
-void Deactivate(cp::Object* object) {
-  if (object) object->SetActive(false);
 }
 
 }  // namespace
@@ -113,9 +110,10 @@ void GameSettings::OnCreate() {
   coinText = FindComponentNamed<cp::Text>(self, "CoinText");
   fishText = FindComponentNamed<cp::Text>(self, "FishText");
   ReportUnsetReferences();
-  Deactivate(revivePanel);
-  Deactivate(gameoverPanel);
-  Deactivate(pausePanel);
+  pauseButtonGate = world.FindComponent<PauseButtonGate>();
+  ShowPanel(revivePanel, false);
+  ShowPanel(gameoverPanel, false);
+  ShowPanel(pausePanel, false);
   currentSpeed = minSpeed;
   bgSpeed = 10;
   world.clock.targetFrameRate = 60;

@@ -15,6 +15,7 @@ class Text;
 
 namespace catpack {
 
+class PauseButtonGate;
 class PlayerManager;
 
 // The run scene's hub on the object "GameSettings": speed, distance and score, the counters on the screen,
@@ -132,9 +133,14 @@ class GameSettings : public cp::Component {
   void HomeBtn();
   void PlayAgainBtn();
   void GoHomeInSettingScreen();
+  // A new run is about to start (the home screen's play, play again): one more session, and no revive used
+  // in it yet, so its game_start is reported.
+  static void CountNewRun();
 
  private:
   void ReportUnsetReferences() const;
+  // Shows or hides one of the run's panels, and tells the pause button's gate in the same step.
+  void ShowPanel(cp::Object* panel, bool shown);
   std::size_t CatCount() const;
   void AdvanceDistance(float delta);
   void ApplySpeedRamp();
@@ -145,6 +151,8 @@ class GameSettings : public cp::Component {
   void EndRun();
   void HidePack();
   void ClampHitCounters();
+
+  PauseButtonGate* pauseButtonGate = nullptr;  // looked up at creation; none: the pause button always shows
 };
 
 }  // namespace catpack

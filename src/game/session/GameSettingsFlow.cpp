@@ -5,6 +5,7 @@
 #include "game/player/PlayerManager.h"
 #include "game/session/GameSettings.h"
 #include "game/ui/PanelAudio.h"
+#include "game/ui/PauseButtonGate.h"
 #include "platform/core/Object.h"
 #include "platform/core/World.h"
 #include "platform/services/AdMediation.h"
@@ -14,10 +15,6 @@ namespace catpack {
 namespace {
 
 constexpr float kRunBackgroundSpeed = 10;
-
-void SetActive(cp::Object* object, bool active) {
-  if (object) object->SetActive(active);
-}
 
 void SetInteractable(cp::Button* button, bool interactable) {
   if (button) button->interactable = interactable;
@@ -39,9 +36,15 @@ void EndRunRoutines(cp::Object& hub) {
 
 }  // namespace
 
+void GameSettings::ShowPanel(cp::Object* panel, bool shown) {
+  if (!panel) return;
+  panel->SetActive(shown);
+  if (pauseButtonGate) pauseButtonGate->PanelsChanged();
+}
+
 cp::Routine GameSettings::DisplayRevivePanel() {
   co_await cp::WaitGameSeconds(1);
-  SetActive(revivePanel, true);
+  ShowPanel(revivePanel, true);
   // The button is settled once, now: a video that turns up later does not enable it.
   if (is_rv_available) {
     CheckConnection(1);
@@ -74,7 +77,7 @@ void GameSettings::ReviveBtn() {
     GetWorld().Service<cp::AdMediation>().ShowRewardedVideo();
     StartRoutine(PauseGameAfterRewarded());
     PlayButtonSound();
-    SetActive(revivePanel, false);
+    ShowPanel(revivePanel, false);
     maxSpeed = previousMaxSpeed;
     currentSpeed = previousSpeed;
     bgSpeed = kRunBackgroundSpeed;
@@ -86,7 +89,7 @@ void GameSettings::ReviveBtn() {
     SetGlobalAudioPause(GetWorld(), false);
     if (playerManager) {
       playerManager->ReviveCat();
-      SetActive(playerManager->shadow, true);
+      if (playerManager->shadow) playerManager->shadow->SetActive(true);
     }
     isReviveBtnClicked = true;
     isUsingReviveInGameBefore = true;
@@ -105,11 +108,11 @@ void GameSettings::NoThanksBtn() {
 
 cp::Routine GameSettings::PauseGameAfterRewarded() {
   cp::World& world = GetWorld();
-  SetActive(pausePanel, true);
+  ShowPanel(pausePanel, true);
   world.clock.timeScale = 0;
   co_await cp::WaitRealSeconds(0.75f);
   world.clock.timeScale = 1;
-  SetActive(pausePanel, false);
+  ShowPanel(pausePanel, false);
 }
 
 cp::Routine GameSettings::DisplayGameoverPanel() {
@@ -119,8 +122,8 @@ cp::Routine GameSettings::DisplayGameoverPanel() {
   co_await cp::WaitGameSeconds(1);
   bgSpeed = 0;
   currentSpeed = 0;
-  SetActive(gameoverPanel, true);
-  SetActive(revivePanel, false);
+  ShowPanel(gameoverPanel, true);
+  ShowPanel(revivePanel, false);
   PauseAllAudio(GetWorld());
   if (gameEnd_flag) {
     MyRemoteConfig::gameover_screen();
@@ -145,9 +148,7 @@ void GameSettings::PlayAgainBtn() {
   GetWorld().LoadScene(kRunScene);
   SetGlobalAudioPause(GetWorld(), false);
   bgSpeed = kRunBackgroundSpeed;
-  numberOfSession += 1;
-  // "A revive was used in this run": a new run has used none yet, so its game_start is reported.
-  isUsingReviveInGameBefore = false;
+  CountNewRun();
   MyRemoteConfig::game_start_gameover();
   MyRemoteConfig::isHomeScreen = true;
   PlayMusic();
@@ -158,6 +159,11 @@ void GameSettings::GoHomeInSettingScreen() {
   PlayButtonSound();
   PauseScreenPacingStep(*this);
   StartRoutine(BackHome());
+}
+
+void GameSettings::CountNewRun() {
+  numberOfSession += 1;
+  isUsingReviveInGameBefore = false;
 }
 
 cp::Routine GameSettings::BackHome() {

@@ -37,9 +37,7 @@ void HomeScene::PlayButton() {
   // with this scene when play is pressed within its half second: the run starts running and heard.
   GetWorld().clock.timeScale = 1;
   SetGlobalAudioPause(GetWorld(), false);
-  GameSettings::numberOfSession += 1;
-  // "A revive was used in this run": a new run has used none yet, so its game_start is reported.
-  GameSettings::isUsingReviveInGameBefore = false;
+  GameSettings::CountNewRun();
   MyRemoteConfig::game_start_home();
 }
 

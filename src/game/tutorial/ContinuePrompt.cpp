@@ -27,11 +27,11 @@ void ContinuePrompt::OnCreate() {
 
 void ContinuePrompt::OnFrame() {
   if (!prompt) return;
-  bool waiting = script && script->CanContinue();
-  if (prompt->ActiveSelf() != waiting) prompt->SetActive(waiting);
+  const bool waiting = script && script->CanContinue();
+  prompt->SetActive(waiting);
   if (!waiting) return;
-  double phase = GetWorld().clock.realTime / kPulseSeconds * 2 * std::numbers::pi;
-  float scale = 1 + kPulseAmount * float(std::sin(phase));
+  const double phase = GetWorld().clock.realTime / kPulseSeconds * 2 * std::numbers::pi;
+  const float scale = 1 + kPulseAmount * float(std::sin(phase));
   prompt->localScale = {scale, scale, 1};
 }
 

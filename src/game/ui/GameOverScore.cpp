@@ -1,23 +1,15 @@
 #include "game/ui/GameOverScore.h"
 
 #include <algorithm>
-#include <string>
 
 #include "game/SceneLookup.h"
+#include "game/WholeNumberText.h"
 #include "game/session/GameSettings.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Object.h"
 #include "platform/ui/Text.h"
 
 namespace catpack {
-namespace {
-
-std::string Whole(float value) {
-  return std::to_string(long(value));
-}
-
-}  // namespace
-
 void GameOverScore::Describe(cp::Fields& fields) {
   fields.Add("distanceValue", &GameOverScore::distanceValue);
   fields.Add("bestValue", &GameOverScore::bestValue);
@@ -33,9 +25,10 @@ void GameOverScore::OnFrame() {
   if (!gameSettings) return;
   // A new best is the run's own score; otherwise the best is the one stored before the run.
   isNewBest = gameSettings->newHighestScore > 0;
-  if (distanceValue) distanceValue->text = Whole(gameSettings->currentScore);
+  if (distanceValue) distanceValue->text = WholeNumberText(gameSettings->currentScore);
   if (bestValue)
-    bestValue->text = Whole(std::max(gameSettings->currentHighestScore, gameSettings->newHighestScore));
+    bestValue->text =
+        WholeNumberText(std::max(gameSettings->currentHighestScore, gameSettings->newHighestScore));
   if (newBestMark) newBestMark->SetActive(isNewBest);
 }
 

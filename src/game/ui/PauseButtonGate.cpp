@@ -12,7 +12,7 @@ void PauseButtonGate::Describe(cp::Fields& fields) {
   fields.Add("panels", &PauseButtonGate::panels);
 }
 
-void PauseButtonGate::OnFrame() {
+void PauseButtonGate::PanelsChanged() {
   if (!pauseButton) return;
   const bool panelShown = std::any_of(panels.begin(), panels.end(),
                                       [](const cp::Object* panel) { return panel && panel->ActiveSelf(); });

@@ -31,11 +31,11 @@ class InterstitialPacingTest : public ServicesTest {
     const int notReadyBefore = GameSettings::fs_not_ready_count;
     const size_t eventsBefore = Events().size();
     if (leaveThroughSettings) {
-      PauseScreenPacingStep(&fakeAds);
+      PauseScreenPacingStep(fakeAds);
     } else {
       bool fsFlag = true;
       bool isDelaySessionIncreasing = true;
-      for (int frame = 0; frame < 4; ++frame) GameOverPacingStep(fsFlag, isDelaySessionIncreasing, &fakeAds);
+      for (int frame = 0; frame < 4; ++frame) GameOverPacingStep(fsFlag, isDelaySessionIncreasing, fakeAds);
     }
     EXPECT_EQ(GameSettings::fs_ready_count - readyBefore + GameSettings::fs_not_ready_count - notReadyBefore,
               int(Events().size() - eventsBefore));

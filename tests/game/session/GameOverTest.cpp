@@ -93,13 +93,17 @@ TEST_F(GameOverTest, PlayAgainKeepsTheBestScoreAndCountsTheSession) {
   EXPECT_EQ(EventCount("gameover_screen"), 2);
 }
 
-// The panel shows the run's distance and the best; a run above the stored best shows the new-best mark and
-// raises the moment for a celebration, one at or below it does not.
+// The panel shows the run's distance and the best in whole metres, as the home screen does; a run above the
+// stored best shows the new-best mark and raises the moment for a celebration, one at or below it does not.
 TEST_F(GameOverTest, PanelShowsTheDistanceTheBestAndANewBest) {
   struct Case {
     float storedBest;
     bool newBest;
-  } cases[] = {{0, true}, {100000, false}};
+    const char* bestLabel;  // none: the run's own distance
+  } cases[] = {{0, true, nullptr},
+               {100000, false, "100000"},
+               {100000.7f, false, "100000"},
+               {1e20f, false, "100000002004087734272"}};  // a stored best beyond any integer type
   for (const Case& c : cases) {
     SCOPED_TRACE(c.storedBest);
     cp::HeadlessOptions services;
@@ -114,7 +118,7 @@ TEST_F(GameOverTest, PanelShowsTheDistanceTheBestAndANewBest) {
     const long score = long(settings->currentScore);
     ASSERT_GT(score, 0);
     EXPECT_EQ(text("DistanceValue"), std::to_string(score));
-    EXPECT_EQ(text("BestValue"), std::to_string(c.newBest ? score : long(c.storedBest)));
+    EXPECT_EQ(text("BestValue"), c.bestLabel ? c.bestLabel : std::to_string(score));
     EXPECT_EQ(Active("NewBestMark"), c.newBest);
     EXPECT_EQ(game->Get<GameOverScore>("GameoverPanel")->isNewBest, c.newBest);
     // In the language the harness plays (Chinese unless told otherwise).

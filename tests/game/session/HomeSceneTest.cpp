@@ -103,5 +103,17 @@ TEST_F(HomeSceneTest, PlayPressedWhileTheSettingsPanelClosesStartsTheRunUnpaused
   EXPECT_FALSE(game->platform.audio.Paused());
 }
 
+// A run that used its revive leaves the flag set; the next run from the home screen has used none, so its
+// start (location and count) is reported.
+TEST_F(HomeSceneTest, PlayAfterARevivedRunReportsTheGameStart) {
+  StartHome();
+  game->Seconds(1);  // the remote values have opened the analytics gate
+  GameSettings::isUsingReviveInGameBefore = true;
+  game->platform.settings.SetInt("IgnoreTutorialLevel", 1);
+  ASSERT_TRUE(game->Click("PlayButton"));
+  game->Frames(2);
+  EXPECT_EQ(EventCount("game_start"), 2);
+}
+
 }  // namespace
 }  // namespace catpack::testing

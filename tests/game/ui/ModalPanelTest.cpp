@@ -87,5 +87,36 @@ TEST_F(ModalPanelTest, PauseButtonIsHiddenWhileARunPanelIsUp) {
   EXPECT_FALSE(Active("SettingButton"));
 }
 
+// The pause button goes in the same step as a run panel comes up and is back in the same step as the last one
+// goes. A press between two frames (a scripted click, the desktop's Escape or lost focus) therefore never
+// finds the button beside a panel, nor misses it once the panels are gone.
+class PauseButtonFollowsPanelsTest : public FlowFixture {
+ protected:
+  bool RunPanelUp() const { return Active("RevivePanel") || Active("PausePanel") || Active("GameoverPanel"); }
+  // Frame by frame until `done`, with the button checked between every two frames.
+  template <class Done>
+  void StepUntil(Done done, float limit) {
+    for (float elapsed = 0; !done() && elapsed < limit; elapsed += game->FrameSeconds()) {
+      game->Frames(1);
+      ASSERT_NE(Active("SettingButton"), RunPanelUp()) << "at " << elapsed << " s";
+    }
+    ASSERT_TRUE(done());
+  }
+};
+
+TEST_F(PauseButtonFollowsPanelsTest, NoFrameOffersThePauseButtonBesideARunPanel) {
+  StartRun();
+  game->Seconds(1);
+  DropEveryCat();
+  StepUntil([&] { return Active("RevivePanel"); }, 3);
+  EXPECT_FALSE(game->Click("SettingButton")) << "pressed in the frame the revive panel came up";
+  ASSERT_TRUE(game->Click("ReviveButton"));
+  StepUntil([&] { return !Active("PausePanel"); }, 2);
+  DropEveryCat();
+  StepUntil([&] { return Active("GameoverPanel"); }, 5);
+  EXPECT_FALSE(game->Click("SettingButton")) << "pressed in the frame the game-over panel came up";
+  EXPECT_EQ(EventCount("setting_screen"), 0);
+}
+
 }  // namespace
 }  // namespace catpack::testing

@@ -16,6 +16,12 @@ constexpr std::size_t kMaxSolids = 8;
 // Longest chord of a tessellated circle, in reference pixels: small enough to look round at 4K.
 constexpr float kMaxChordPixels = 5;
 
+// A rect within a pixel of a texture's own size, which is not a tiny one meant to be stretched: the
+// texture is meant to be shown at that size, and rounding the rect's edges took it a pixel off.
+bool NearSize(float rectSize, int textureSize) {
+  return textureSize >= 8 && std::fabs(rectSize - float(textureSize)) <= 1;
+}
+
 SDL_Rect VisibleArea(SDL_Renderer* renderer) {
   SDL_Rect area{};
   if (SDL_RenderIsClipEnabled(renderer))
@@ -347,9 +353,11 @@ void VectorRenderer::Image(int layer, SDL_Texture* texture, DrawRect r, Rgba tin
   if (!texture) return;
   if (split && Upright()) {
     SDL_FRect to = ScreenRect(r);
-    int w = 0, h = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
-    if (std::fabs(to.w - float(w)) <= 1 && std::fabs(to.h - float(h)) <= 1) to.w = float(w), to.h = float(h);
+    if (int w = 0, h = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) == 0 && NearSize(to.w, w) && NearSize(to.h, h)) {
+      to.w = float(w);
+      to.h = float(h);
+    }
     commands.push_back({.layer = layer,
                         .order = std::uint32_t(commands.size()),
                         .kind = Kind::Copy,
@@ -383,7 +391,9 @@ void VectorRenderer::Flush(SDL_Renderer* renderer) {
   if (next > 0) --next;
   while (next < commands.size()) {
     const Command& command = commands[next];
-    if (command.kind == Kind::Triangles)
+    if (command.kind != Kind::Triangles && Outside(command.rect, area))
+      ++next;  // a panel waiting above the screen to slide in
+    else if (command.kind == Kind::Triangles)
       RunTriangles(renderer, next);
     else if (command.kind == Kind::Rect)
       RunRects(renderer, next);
@@ -392,6 +402,11 @@ void VectorRenderer::Flush(SDL_Renderer* renderer) {
   }
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
   Clear();
+}
+
+bool VectorRenderer::Outside(const SDL_FRect& r, const SDL_Rect& area) {
+  return r.x >= float(area.x + area.w) || r.y >= float(area.y + area.h) || r.x + r.w <= float(area.x) ||
+         r.y + r.h <= float(area.y);
 }
 
 bool VectorRenderer::Covers(SDL_Renderer* renderer) const {

@@ -107,6 +107,7 @@ class VectorRenderer {
   SDL_FRect ScreenRect(DrawRect rect) const;
   void RunTriangles(SDL_Renderer* renderer, std::size_t& next);
   static bool Hides(const Command& command, const SDL_Rect& area);
+  static bool Outside(const SDL_FRect& rect, const SDL_Rect& area);
   void RunRects(SDL_Renderer* renderer, std::size_t& next);
   void CopySolid(SDL_Renderer* renderer, const Command& command);
   SDL_Texture* SolidTile(SDL_Renderer* renderer, Rgba color);

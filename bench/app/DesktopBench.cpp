@@ -35,8 +35,8 @@ class Scene {
   void Frame() {
     const double covered = session.Step(1.0 / 60);
     overlay.Update(covered);
-    window.BeginFrame(cp::Palette::SkyTop);
-    view.Draw(session.World(), session.Animation(), overlay, covered);
+    window.BeginFrame(cp::Palette::SkyTop, cp::Window::FrameOn::Window);
+    view.Draw(session.World(), session.Animation(), overlay, covered, window.FrameFit());
     window.Present();
   }
 

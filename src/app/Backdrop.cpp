@@ -103,10 +103,12 @@ Backdrop::~Backdrop() {
   if (sky) SDL_DestroyTexture(sky);
 }
 
-SDL_Texture* Backdrop::StillSky() {
-  if (sky) return sky;
-  sky = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, int(kWidth),
-                          kSkyBottom);
+SDL_Texture* Backdrop::StillSky(float scale) {
+  if (sky && scale == skyScale) return sky;
+  if (sky) SDL_DestroyTexture(sky);
+  skyScale = scale;
+  sky = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                          int(std::round(kWidth * scale)), int(std::round(kSkyBottom * scale)));
   if (!sky) return nullptr;
   SDL_SetTextureBlendMode(sky, SDL_BLENDMODE_NONE);
   SDL_Texture* previous = SDL_GetRenderTarget(renderer);
@@ -116,6 +118,7 @@ SDL_Texture* Backdrop::StillSky() {
   SDL_RenderClear(renderer);
   VectorRenderer paint;
   paint.PrepareFor(renderer);
+  paint.SetFit(Affine2::Scale(scale, scale));
   Sky(paint, 0, kWidth);
   paint.Circle(1, {1500, 230}, 90, Palette::Sun);
   paint.Circle(1, {1500, 230}, 120, Palette::Sun.WithAlpha(70));
@@ -127,7 +130,8 @@ SDL_Texture* Backdrop::StillSky() {
 void Backdrop::Draw(VectorRenderer& draw, float scroll) {
   draw.SetSpace(Space::Screen);
   draw.SetModel({});
-  if (SDL_Texture* still = StillSky()) draw.Image(kLayer, still, {0, 0, kWidth, float(kSkyBottom)});
+  if (SDL_Texture* still = StillSky(draw.FitScale()))
+    draw.Image(kLayer, still, {0, 0, kWidth, float(kSkyBottom)});
   draw.FillRect(kLayer, {0, float(kFarBottom), kWidth, kHeight - float(kFarBottom)}, Palette::SkyHorizon);
   clouds.Draw(renderer, draw, kLayer + 2, scroll * kCloudParallax);
   far.Draw(renderer, draw, kLayer + 3, scroll * kFar.parallax);

@@ -12,17 +12,20 @@ float GameView::ScrollSpeed(const cp::World& world) {
 }
 
 void GameView::Draw(cp::World& world, cp::AnimationSystem& animation, cp::AdOverlay& overlay,
-                    double realSeconds) {
+                    double realSeconds, const cp::Affine2& fit) {
   bool home = world.Find("GameSettings") == nullptr;
   scroll += ScrollSpeed(world) * (home ? float(realSeconds) : world.clock.delta);
   time += float(realSeconds);
   draw.PrepareFor(renderer);
-  backdrop.Draw(draw, scroll);
+  draw.SetFit(fit);
   cp::WorldView::Draw(draw, text, world, &animation, time);
   ui.Draw(world);
   feedback.Update(world, float(realSeconds));
   feedback.Draw(draw, text);
   overlay.Draw(draw, text);
+  // Collected last though it lies below everything: while the scene paints a sky of its own over the
+  // whole screen (a run does), the city behind is neither drawn nor painted into its tiles.
+  if (!draw.Covers(renderer)) backdrop.Draw(draw, scroll);
   draw.Flush(renderer);
   text.EndFrame();
 }

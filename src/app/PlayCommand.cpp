@@ -83,8 +83,12 @@ class PlayLoop {
       double covered = frames == 0 ? 0 : session.Step(frames == 1 ? kFrameSeconds : real);
       clock += covered;
       overlay.Update(covered);
-      window.BeginFrame(cp::Palette::SkyTop);
-      view.Draw(session.World(), session.Animation(), overlay, covered);
+      // A screenshot of the canvas needs this frame on the canvas; any other frame goes where it is
+      // drawn at least cost.
+      bool canvasShot = !options.windowShots && ShotDue(clock);
+      window.BeginFrame(cp::Palette::SkyTop,
+                        canvasShot ? cp::Window::FrameOn::Canvas : cp::Window::FrameOn::Window);
+      view.Draw(session.World(), session.Animation(), overlay, covered, window.FrameFit());
       if (frames == 0) {
         firstFrame = Since(started);
         firstFrameProcess = ProcessStats::SecondsSinceStart();
@@ -136,8 +140,12 @@ class PlayLoop {
     cp::Click(world, "SettingButton");
   }
 
+  bool ShotDue(double clock) const {
+    return pendingShot < options.shots.size() && clock + 1e-9 >= options.shots[pendingShot].at;
+  }
+
   bool TakeScreenshots(double clock) {
-    while (pendingShot < options.shots.size() && clock + 1e-9 >= options.shots[pendingShot].at) {
+    while (ShotDue(clock)) {
       const auto& shot = options.shots[pendingShot++];
       std::string error;
       if (!cp::Screenshot::SavePng(window, shot.file, &error)) {

@@ -1,5 +1,6 @@
 #include "app/ScrollingStrip.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/Window.h"
@@ -7,28 +8,42 @@
 namespace cp {
 
 ScrollingStrip::ScrollingStrip(int top, int height, bool opaque, Rgba clear, Painter painter)
-    : top(top), height(height), opaque(opaque), clear(clear), painter(std::move(painter)) {
-  // The most tiles one screen width can touch.
-  tiles.resize(std::size_t(Window::kReferenceWidth / kTileWidth + 2));
-}
+    : top(top), height(height), opaque(opaque), clear(clear), painter(std::move(painter)) {}
 
 ScrollingStrip::~ScrollingStrip() {
   for (Tile& tile : tiles)
     if (tile.texture) SDL_DestroyTexture(tile.texture);
 }
 
+// Forgets the tiles painted for another scale and sizes the band for `newScale`.
+void ScrollingStrip::Refit(float newScale) {
+  for (Tile& tile : tiles)
+    if (tile.texture) SDL_DestroyTexture(tile.texture);
+  scale = newScale;
+  // Both edges rounded as every other shape's are, so the band meets the rows above and below it.
+  tileTop = int(std::round(float(top) * scale));
+  tileHeight = std::max(1, int(std::round(float(top + height) * scale)) - tileTop);
+  // The most tiles one screen width can touch.
+  int width = int(std::ceil(float(Window::kReferenceWidth) * scale));
+  tiles.assign(std::size_t(width / kTileWidth + 2), Tile{});
+}
+
 void ScrollingStrip::Draw(SDL_Renderer* renderer, VectorRenderer& target, int layer, float shift) {
-  // Whole pixels: tiles then meet without a seam and copy without resampling.
-  float pixels = std::round(shift);
+  if (target.FitScale() != scale) Refit(target.FitScale());
+  // Whole target pixels: tiles then meet without a seam and copy without resampling.
+  float pixels = std::round(shift * scale);
+  float width = std::round(float(Window::kReferenceWidth) * scale);
   auto first = std::int64_t(std::floor(pixels / kTileWidth));
-  auto last = std::int64_t(std::floor((pixels + Window::kReferenceWidth - 1) / kTileWidth));
+  auto last = std::int64_t(std::floor((pixels + width - 1) / kTileWidth));
   target.SetSpace(Space::Screen);
   target.SetModel({});
+  const float toReference = 1 / scale;
   for (std::int64_t index = first; index <= last; ++index) {
     SDL_Texture* texture = TileFor(renderer, index, first, last);
     if (!texture) continue;
     target.Image(layer, texture,
-                 {float(index * kTileWidth) - pixels, float(top), float(kTileWidth), float(height)});
+                 {(float(index * kTileWidth) - pixels) * toReference, float(tileTop) * toReference,
+                  float(kTileWidth) * toReference, float(tileHeight) * toReference});
   }
 }
 
@@ -42,8 +57,8 @@ SDL_Texture* ScrollingStrip::TileFor(SDL_Renderer* renderer, std::int64_t index,
   }
   if (!spare) return nullptr;
   if (!spare->texture) {
-    spare->texture =
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kTileWidth, height);
+    spare->texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                       kTileWidth, tileHeight);
     if (!spare->texture) return nullptr;
     SDL_SetTextureBlendMode(spare->texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   }
@@ -60,8 +75,9 @@ void ScrollingStrip::Paint(SDL_Renderer* renderer, Tile& tile) {
   float left = float(tile.index * kTileWidth);
   draw.PrepareFor(renderer);
   draw.SetSpace(Space::Screen);
-  draw.SetModel(Affine2::Translate({-left, -float(top)}));
-  painter(draw, left, left + kTileWidth);
+  draw.SetModel({});
+  draw.SetFit(Affine2::Translate({-left, -float(tileTop)}) * Affine2::Scale(scale, scale));
+  painter(draw, left / scale, (left + kTileWidth) / scale);
   draw.Flush(renderer);
   SDL_SetRenderTarget(renderer, previous);
   ++paints;

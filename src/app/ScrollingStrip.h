@@ -12,7 +12,8 @@ namespace cp {
 // A band of the backdrop that slides sideways. Its content is painted once per tile of kTileWidth pixels
 // into a texture, and each frame only copies the visible tiles, so a frame costs a few blits however much
 // the band holds; a tile that scrolls out is painted again with what comes in. Content lies in band
-// coordinates: x from the band's origin (screen x plus the shift), y as on the screen.
+// coordinates: x from the band's origin (screen x plus the shift), y as on the screen. Tiles hold the
+// target's own pixels (the draw's fit), so they are copied unscaled; a new fit paints them anew.
 class ScrollingStrip {
  public:
   static constexpr int kTileWidth = 256;
@@ -37,10 +38,13 @@ class ScrollingStrip {
     SDL_Texture* texture = nullptr;
   };
 
+  void Refit(float scale);
   SDL_Texture* TileFor(SDL_Renderer* renderer, std::int64_t index, std::int64_t first, std::int64_t last);
   void Paint(SDL_Renderer* renderer, Tile& tile);
 
-  int top, height;
+  int top, height;                  // reference pixels
+  float scale = 0;                  // target pixels per reference pixel the tiles hold
+  int tileTop = 0, tileHeight = 0;  // the band in target pixels
   bool opaque;
   Rgba clear;
   Painter painter;

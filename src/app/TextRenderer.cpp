@@ -1,5 +1,7 @@
 #include "app/TextRenderer.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -84,7 +86,9 @@ const TextTexture& TextRenderer::Get(std::string_view text, int pointSize, Rgba 
 
 void TextRenderer::Draw(VectorRenderer& target, int layer, std::string_view text, int pointSize, Rgba color,
                         Vec2 position, Vec2 pivot) {
-  const TextTexture& rendered = Get(text, pointSize, color);
+  // Rendered at the target's own pixel size: a text texture is copied unscaled.
+  int pixelSize = std::max(1, int(std::lround(float(pointSize) * target.FitScale())));
+  const TextTexture& rendered = Get(text, pixelSize, color);
   if (!rendered.texture) return;
   float unitsPerPixel = 1 / target.PixelsPerUnit();
   Vec2 size{rendered.width * unitsPerPixel, rendered.height * unitsPerPixel};

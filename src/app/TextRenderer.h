@@ -41,7 +41,8 @@ class TextRenderer {
   // The texture of `text` (UTF-8, one line); an empty texture for empty text or a glyph-less font size.
   const TextTexture& Get(std::string_view text, int pointSize, Rgba color);
   // Draws `text` with its `pivot` (0..1 of its box; (0.5, 0.5) centres it, y measured downwards on
-  // screen) at `position` of the renderer's current space. Sizes are reference pixels.
+  // screen) at `position` of the renderer's current space. Sizes are reference pixels; the glyphs are
+  // rendered at the size they take in the target's pixels.
   void Draw(VectorRenderer& target, int layer, std::string_view text, int pointSize, Rgba color,
             Vec2 position, Vec2 pivot = {0.5f, 0.5f});
   // Size in pixels the text would take.

@@ -16,6 +16,21 @@ constexpr std::size_t kMaxSolids = 8;
 // Longest chord of a tessellated circle, in reference pixels: small enough to look round at 4K.
 constexpr float kMaxChordPixels = 5;
 
+// A rect within a pixel of a texture's own size, which is not a tiny one meant to be stretched: the
+// texture is meant to be shown at that size, and rounding the rect's edges took it a pixel off.
+bool NearSize(float rectSize, int textureSize) {
+  return textureSize >= 8 && std::fabs(rectSize - float(textureSize)) <= 1;
+}
+
+SDL_Rect VisibleArea(SDL_Renderer* renderer) {
+  SDL_Rect area{};
+  if (SDL_RenderIsClipEnabled(renderer))
+    SDL_RenderGetClipRect(renderer, &area);
+  else
+    SDL_RenderGetViewport(renderer, &area);
+  return area;
+}
+
 Vec2 Normalized(Vec2 v) {
   float length = v.Length();
   return length > 0 ? v * (1 / length) : Vec2{};
@@ -53,8 +68,13 @@ void VectorRenderer::SetModel(const Affine2& newModel) {
   UpdateMap();
 }
 
+void VectorRenderer::SetFit(const Affine2& newFit) {
+  fit = newFit;
+  UpdateMap();
+}
+
 void VectorRenderer::UpdateMap() {
-  toScreen = space == Space::World ? camera.View() * model : model;
+  toScreen = fit * (space == Space::World ? camera.View() * model : model);
 }
 
 int VectorRenderer::Segments(float radiusInUnits) const {
@@ -230,7 +250,7 @@ void VectorRenderer::BandedGradient(int layer, DrawRect r, Rgba first, Rgba seco
 void VectorRenderer::RoundedRect(int layer, DrawRect r, float radius, Rgba color) {
   radius = std::clamp(radius, 0.0f, std::min(std::fabs(r.w), std::fabs(r.h)) * 0.5f);
   if (radius <= 0) return FillRect(layer, r, color);
-  if (split && color.a < 255 && Upright()) return BlendedRoundedRect(layer, r, radius, color);
+  if (split && Upright()) return SpannedRoundedRect(layer, r, radius, color);
   // One quarter arc per corner, walking the outline in one direction.
   const Vec2 centers[] = {{r.x + r.w - radius, r.y + radius},
                           {r.x + r.w - radius, r.y + r.h - radius},
@@ -248,10 +268,11 @@ void VectorRenderer::RoundedRect(int layer, DrawRect r, float radius, Rgba color
   Polygon(layer, scratch, color);
 }
 
-// A translucent polygon the size of a panel is slow to blend in the software renderer (each triangle of
-// the fan spans the whole panel): one rect for the straight middle and one flat span per pixel row of the
-// rounded ends cover the same pixels once each, and meet without a seam since all are whole pixels.
-void VectorRenderer::BlendedRoundedRect(int layer, DrawRect r, float radius, Rgba color) {
+// A polygon the size of a panel is slow in the software renderer, which scans the whole bounding box of
+// each triangle of the fan (and blends a translucent one through a scratch surface of that size): one rect
+// for the straight middle and one flat span per pixel row of the rounded ends cover the same pixels once
+// each, and meet without a seam since all are whole pixels.
+void VectorRenderer::SpannedRoundedRect(int layer, DrawRect r, float radius, Rgba color) {
   SDL_FRect box = ScreenRect(r);
   float round = std::min(std::round(radius * std::fabs(toScreen.d)), std::floor(std::min(box.w, box.h) / 2));
   if (box.h > 2 * round) ScreenFill(layer, {box.x, box.y + round, box.w, box.h - 2 * round}, color);
@@ -268,7 +289,7 @@ void VectorRenderer::Circle(int layer, Vec2 center, float radius, Rgba color) {
 }
 
 void VectorRenderer::Ellipse(int layer, Vec2 center, Vec2 radii, Rgba color) {
-  if (split && color.a < 255 && Upright()) return BlendedEllipse(layer, center, radii, color);
+  if (split && Upright()) return SpannedEllipse(layer, center, radii, color);
   int segments = Segments(std::max(radii.x, radii.y));
   Begin(layer, nullptr);
   scratchIds.clear();
@@ -279,10 +300,10 @@ void VectorRenderer::Ellipse(int layer, Vec2 center, Vec2 radii, Rgba color) {
   Fan(scratchIds, color, center);
 }
 
-// The software renderer blends each triangle of a translucent fan through a scratch surface of the
-// triangle's bounds, which it allocates and clears every time: one flat span per pixel row covers the
-// same pixels once each, and spans take the fast constant-alpha copy.
-void VectorRenderer::BlendedEllipse(int layer, Vec2 center, Vec2 radii, Rgba color) {
+// The software renderer scans the whole bounds of each triangle of a fan, and blends a translucent one
+// through a scratch surface of those bounds, allocated and cleared every time: one flat span per pixel
+// row covers the same pixels once each, and translucent spans take the fast constant-alpha copy.
+void VectorRenderer::SpannedEllipse(int layer, Vec2 center, Vec2 radii, Rgba color) {
   Vec2 c = toScreen.Apply(center);
   float rx = std::fabs(radii.x * toScreen.a), ry = std::fabs(radii.y * toScreen.d);
   if (rx <= 0 || ry <= 0) return;
@@ -331,12 +352,18 @@ void VectorRenderer::Polyline(int layer, std::span<const Vec2> points, float wid
 void VectorRenderer::Image(int layer, SDL_Texture* texture, DrawRect r, Rgba tint) {
   if (!texture) return;
   if (split && Upright()) {
+    SDL_FRect to = ScreenRect(r);
+    if (int w = 0, h = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) == 0 && NearSize(to.w, w) && NearSize(to.h, h)) {
+      to.w = float(w);
+      to.h = float(h);
+    }
     commands.push_back({.layer = layer,
                         .order = std::uint32_t(commands.size()),
                         .kind = Kind::Copy,
                         .opaque = false,
                         .texture = texture,
-                        .rect = ScreenRect(r),
+                        .rect = to,
                         .color = tint,
                         .mirrored = toScreen.a < 0});
     return;
@@ -357,18 +384,41 @@ void VectorRenderer::Flush(SDL_Renderer* renderer) {
   std::stable_sort(commands.begin(), commands.end(), [](const Command& x, const Command& y) {
     return x.layer != y.layer ? x.layer < y.layer : x.order < y.order;
   });
-  for (std::size_t next = 0; next < commands.size();) {
+  // Start from the topmost rect that hides all below it.
+  const SDL_Rect area = VisibleArea(renderer);
+  std::size_t next = commands.size();
+  while (next > 0 && !Hides(commands[next - 1], area)) --next;
+  if (next > 0) --next;
+  while (next < commands.size()) {
     const Command& command = commands[next];
-    if (command.kind == Kind::Triangles) {
+    if (command.kind != Kind::Triangles && Outside(command.rect, area))
+      ++next;  // a panel waiting above the screen to slide in
+    else if (command.kind == Kind::Triangles)
       RunTriangles(renderer, next);
-      continue;
-    }
-    if (command.kind == Kind::Rect) RunRect(renderer, command);
-    if (command.kind == Kind::Copy) RunCopy(renderer, command);
-    ++next;
+    else if (command.kind == Kind::Rect)
+      RunRects(renderer, next);
+    else
+      RunCopy(renderer, commands[next++]);
   }
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
   Clear();
+}
+
+bool VectorRenderer::Outside(const SDL_FRect& r, const SDL_Rect& area) {
+  return r.x >= float(area.x + area.w) || r.y >= float(area.y + area.h) || r.x + r.w <= float(area.x) ||
+         r.y + r.h <= float(area.y);
+}
+
+bool VectorRenderer::Covers(SDL_Renderer* renderer) const {
+  const SDL_Rect area = VisibleArea(renderer);
+  return std::any_of(commands.begin(), commands.end(),
+                     [&](const Command& command) { return Hides(command, area); });
+}
+
+bool VectorRenderer::Hides(const Command& command, const SDL_Rect& area) {
+  const SDL_FRect& r = command.rect;
+  return command.kind == Kind::Rect && command.opaque && r.x <= float(area.x) && r.y <= float(area.y) &&
+         r.x + r.w >= float(area.x + area.w) && r.y + r.h >= float(area.y + area.h);
 }
 
 // A run of triangle commands that share a texture (and, untextured and split, opacity) goes out as one
@@ -391,14 +441,22 @@ void VectorRenderer::RunTriangles(SDL_Renderer* renderer, std::size_t& next) {
                      int(sortedIndices.size()));
 }
 
-void VectorRenderer::RunRect(SDL_Renderer* renderer, const Command& command) {
-  Rgba c = command.color;
+// Consecutive rects of one colour go out as one fill call.
+void VectorRenderer::RunRects(SDL_Renderer* renderer, std::size_t& next) {
+  const Command& first = commands[next];
+  Rgba c = first.color;
   // Only onto the window: that blit leaves the target's alpha opaque, which a texture may not want.
-  if (!command.opaque && !SDL_GetRenderTarget(renderer) && SolidTile(renderer, c))
-    return CopySolid(renderer, command);
-  SDL_SetRenderDrawBlendMode(renderer, command.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  if (!first.opaque && !SDL_GetRenderTarget(renderer) && SolidTile(renderer, c)) {
+    CopySolid(renderer, first);
+    ++next;
+    return;
+  }
+  rectRun.clear();
+  for (; next < commands.size() && commands[next].kind == Kind::Rect && commands[next].color == c; ++next)
+    rectRun.push_back(commands[next].rect);
+  SDL_SetRenderDrawBlendMode(renderer, first.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
-  SDL_RenderFillRectF(renderer, &command.rect);
+  SDL_RenderFillRectsF(renderer, rectRun.data(), int(rectRun.size()));
 }
 
 // The software renderer blends a fill colour into each pixel channel by channel; a copy from a surface

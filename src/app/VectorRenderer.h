@@ -18,11 +18,13 @@ enum class Space { World, Screen };
 
 // Collects flat-coloured shapes (and textured quads, for text and sprites) for one frame, then draws them
 // sorted by layer (lower first; equal layers in call order) with as few SDL_RenderGeometry calls as the
-// texture changes allow. Shapes go through model transform, then the space's map, into reference pixels.
+// texture changes allow. Shapes go through model transform, then the space's map, into reference pixels,
+// then the fit into the pixels of the target (by default the same: the target is the reference canvas).
 // For SDL's software renderer (the default until PrepareFor says otherwise) opaque shapes are drawn
-// without blending, and upright rects and images as rect fills and copies, gradients as flat bands: it
-// fills those far faster than blended triangles. For an accelerated renderer every separate call costs a
-// draw of its own, so there everything goes out as batched geometry.
+// without blending, and upright rects and images as rect fills and copies, gradients as flat bands,
+// rounded rects and ellipses as one span a pixel row: it fills those far faster than triangles. What lies
+// below an opaque rect that covers the whole target is not drawn at all. For an accelerated renderer every
+// separate call costs a draw of its own, so there everything goes out as batched geometry.
 class VectorRenderer {
  public:
   explicit VectorRenderer(WorldCamera camera = {});
@@ -40,7 +42,12 @@ class VectorRenderer {
   const WorldCamera& Camera() const { return camera; }
   void SetSpace(Space space);
   void SetModel(const Affine2& model);
-  // Reference pixels per unit of the current model-and-space map (to size text and line widths).
+  // Reference pixels -> target pixels: a uniform scale and a whole-pixel offset (a frame drawn straight
+  // into a window of another size than the reference canvas).
+  void SetFit(const Affine2& fit);
+  // Target pixels per reference pixel.
+  float FitScale() const { return fit.a; }
+  // Target pixels per unit of the current model, space and fit (to size text and line widths).
   float PixelsPerUnit() const { return toScreen.UniformScale(); }
   // True when the current map turns y upside down (world space: y up in, y down on screen).
   bool FlipsY() const { return toScreen.Determinant() < 0; }
@@ -63,11 +70,15 @@ class VectorRenderer {
   void Line(int layer, Vec2 from, Vec2 to, float width, Rgba color);
   // Connected segments with round joins and ends.
   void Polyline(int layer, std::span<const Vec2> points, float width, Rgba color, bool closed = false);
-  // A texture stretched over `rect`, shown upright on screen, modulated by `tint`.
+  // A texture stretched over `rect`, shown upright on screen, modulated by `tint`. Split, a texture within
+  // a pixel of the rect's size is copied at its own size: a copy that scales is far slower.
   void Image(int layer, SDL_Texture* texture, DrawRect rect, Rgba tint = {255, 255, 255, 255});
 
   // Draws everything collected, in layer order, on the renderer's current target; then forgets it.
   void Flush(SDL_Renderer* renderer);
+  // True when something collected is an opaque rect over all that the renderer's current target shows
+  // (its clip rect, else its viewport): then nothing below it will be seen.
+  bool Covers(SDL_Renderer* renderer) const;
   void Clear();
   std::size_t PendingVertexCount() const { return vertices.size(); }
 
@@ -95,13 +106,15 @@ class VectorRenderer {
   bool Upright() const { return toScreen.b == 0 && toScreen.c == 0; }
   SDL_FRect ScreenRect(DrawRect rect) const;
   void RunTriangles(SDL_Renderer* renderer, std::size_t& next);
-  void RunRect(SDL_Renderer* renderer, const Command& command);
+  static bool Hides(const Command& command, const SDL_Rect& area);
+  static bool Outside(const SDL_FRect& rect, const SDL_Rect& area);
+  void RunRects(SDL_Renderer* renderer, std::size_t& next);
   void CopySolid(SDL_Renderer* renderer, const Command& command);
   SDL_Texture* SolidTile(SDL_Renderer* renderer, Rgba color);
   void RunCopy(SDL_Renderer* renderer, const Command& command);
   void BandedGradient(int layer, DrawRect rect, Rgba first, Rgba second);
-  void BlendedRoundedRect(int layer, DrawRect rect, float radius, Rgba color);
-  void BlendedEllipse(int layer, Vec2 center, Vec2 radii, Rgba color);
+  void SpannedRoundedRect(int layer, DrawRect rect, float radius, Rgba color);
+  void SpannedEllipse(int layer, Vec2 center, Vec2 radii, Rgba color);
   void ScreenFill(int layer, SDL_FRect rect, Rgba color);
 
   SDL_Renderer* preparedFor = nullptr;
@@ -117,11 +130,13 @@ class VectorRenderer {
   WorldCamera camera;
   Space space = Space::Screen;
   Affine2 model;
+  Affine2 fit;
   Affine2 toScreen;
   std::vector<SDL_Vertex> vertices;
   std::vector<int> indices;
   std::vector<Command> commands;
   std::vector<int> sortedIndices;
+  std::vector<SDL_FRect> rectRun;
   std::vector<Vec2> scratch;
   std::vector<int> scratchIds;
   std::vector<int> earRing;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <filesystem>
 #include <stdexcept>
 #include <string_view>
@@ -141,9 +142,38 @@ void Window::Release() {
   window = nullptr;
 }
 
-void Window::BeginFrame(Rgba clear) {
+void Window::BeginFrame(Rgba clear, FrameOn on) {
+  // The window's own size: with a texture targeted SDL reports the texture's.
+  SDL_SetRenderTarget(renderer, nullptr);
   direct = OutputIsReferenceSize();
   composed = false;
+  // Only the software renderer, and only when the window is the smaller: an accelerated renderer scales
+  // the canvas for free, and a larger window would take more drawing than the canvas and its copy.
+  Letterbox box = OutputLetterbox();
+  fitted = !direct && software && on == FrameOn::Window && box.Scale() < 1;
+  fit = {};
+  if (fitted) {
+    // Whole-pixel offsets: the shapes' whole-pixel edges stay whole.
+    Vec2 offset{std::round(box.Offset().x), std::round(box.Offset().y)};
+    fit = Affine2::Translate(offset) * Affine2::Scale(box.Scale(), box.Scale());
+    bool bars = offset.x >= 1 || offset.y >= 1;
+    if (bars) {
+      SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+      SDL_RenderClear(renderer);
+    }
+    const SDL_FRect frame{offset.x, offset.y, box.Size().x, box.Size().y};
+    // The frame's shapes stay out of the bars, as they stay inside the canvas.
+    const SDL_Rect clip{int(offset.x), int(offset.y), int(std::round(frame.w)), int(std::round(frame.h))};
+    SDL_RenderSetClipRect(renderer, bars ? &clip : nullptr);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
+    if (bars)
+      SDL_RenderFillRectF(renderer, &frame);
+    else
+      SDL_RenderClear(renderer);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    return;
+  }
   SDL_Texture* target = direct ? nullptr : EnsureCanvas();
   if (!direct && !target) Fail("creating the canvas texture");
   SDL_SetRenderTarget(renderer, target);
@@ -156,15 +186,23 @@ void Window::Present() {
   SDL_RenderPresent(renderer);
 }
 
-void Window::Compose() {
-  if (direct) return;
-  SDL_SetRenderTarget(renderer, nullptr);
-  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-  SDL_RenderClear(renderer);
-  // Drawing happens in output pixels, which differ from window pixels on high-density screens.
+// Drawing happens in output pixels, which differ from window pixels on high-density screens.
+Letterbox Window::OutputLetterbox() const {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer, &w, &h);
-  Letterbox box({float(kReferenceWidth), float(kReferenceHeight)}, {float(w), float(h)});
+  return Letterbox({float(kReferenceWidth), float(kReferenceHeight)}, {float(w), float(h)});
+}
+
+void Window::Compose() {
+  if (direct || composed) return;
+  composed = true;
+  SDL_SetRenderTarget(renderer, nullptr);
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer, &w, &h);
+  if (fitted) return FillBars(h);
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  SDL_RenderClear(renderer);
+  Letterbox box = OutputLetterbox();
   SDL_FRect dst{box.Offset().x, box.Offset().y, box.Size().x, box.Size().y};
   SDL_RenderCopyF(renderer, canvas, nullptr, &dst);
   // A window taller than the game (a phone held upright) fills above it with the frame's top-left colour
@@ -177,7 +215,25 @@ void Window::Compose() {
     SDL_RenderCopyF(renderer, canvas, &top, &above);
     SDL_RenderCopyF(renderer, canvas, &bottom, &below);
   }
-  composed = true;
+}
+
+// The bars above and below a fitted frame, in the colours of its own top-left and bottom-left pixels.
+void Window::FillBars(int outputHeight) {
+  const SDL_Rect frame{int(fit.tx), int(fit.ty), int(std::round(float(kReferenceWidth) * fit.a)),
+                       int(std::round(float(kReferenceHeight) * fit.d))};
+  SDL_RenderSetClipRect(renderer, nullptr);
+  if (frame.y < 1) return;
+  const SDL_Rect pixels[] = {{frame.x, frame.y, 1, 1}, {frame.x, frame.y + frame.h - 1, 1, 1}};
+  const SDL_Rect bars[] = {{frame.x, 0, frame.w, frame.y},
+                           {frame.x, frame.y + frame.h, frame.w, outputHeight - frame.y - frame.h}};
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+  for (int i = 0; i < 2; ++i) {
+    Rgba colour{};
+    SDL_RenderReadPixels(renderer, &pixels[i], SDL_PIXELFORMAT_RGBA32, &colour, int(sizeof colour));
+    SDL_SetRenderDrawColor(renderer, colour.r, colour.g, colour.b, 255);
+    SDL_RenderFillRect(renderer, &bars[i]);
+  }
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
 
 void Window::ToggleFullscreen() {

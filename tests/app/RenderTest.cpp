@@ -1,6 +1,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -243,6 +245,109 @@ TEST_F(RenderTest, WindowAndTouchPositionsMapToReferencePixels) {
   Vec2 corner = window->ReferenceToWindow({0, 0});
   EXPECT_NEAR(corner.y, (1000 - 1080 * 1000 / 1920.0) / 2, 0.01);
   window->Present();  // letterboxed copy into a square window must work too
+}
+
+TEST_F(RenderTest, OnlyAnOpaqueRectOverAllOfTheTargetCoversIt) {
+  struct Case {
+    DrawRect rect;
+    Rgba color;
+    bool covers;
+  };
+  const Case cases[] = {
+      {{0, 0, 1920, 1080}, kRed, true},
+      {{-500, -200, 3000, 1500}, kRed, true},
+      {{0, 0, 1920, 1079}, kRed, false},
+      {{1, 0, 1919, 1080}, kRed, false},
+      {{0, 0, 1920, 1080}, Rgba{255, 0, 0, 254}, false},
+  };
+  for (const Case& c : cases) {
+    draw.FillRect(0, c.rect, c.color);
+    EXPECT_EQ(draw.Covers(window->Renderer()), c.covers) << c.rect.x << ", " << c.rect.w << "x" << c.rect.h;
+    draw.Clear();
+  }
+  // What lies above the covering rect is still drawn; what lies below it is not seen.
+  draw.FillRect(5, {100, 100, 50, 50}, kGreen);
+  draw.FillRect(1, {0, 0, 1920, 1080}, kRed);
+  draw.FillRect(0, {300, 300, 50, 50}, kBlue);
+  auto pixels = Frame();
+  EXPECT_EQ(At(pixels, {120, 120}), kGreen);
+  EXPECT_EQ(At(pixels, {320, 320}), kRed);
+}
+
+// A scene with some of everything: world and screen shapes, a gradient, a rounded rect, text, a strip of
+// tiles at a shift, all over a blue sky.
+void DrawScene(VectorRenderer& draw, TextRenderer& text, ScrollingStrip& strip, SDL_Renderer* renderer) {
+  draw.SetSpace(Space::Screen);
+  draw.FillRect(0, {0, 0, 1920, 1080}, kBlue);
+  strip.Draw(renderer, draw, 1, 130);
+  draw.SetSpace(Space::World);
+  draw.Circle(2, {0, 0}, 2, kRed);
+  draw.RoundedRect(2, {-18, -10, 6, 4}, 1, kGreen);
+  draw.SetSpace(Space::Screen);
+  draw.VerticalGradient(2, {100, 100, 300, 200}, kRed, kGreen);
+  draw.RoundedRect(3, {1500, 600, 300, 200}, 40, Rgba{255, 255, 255, 128});
+  text.Draw(draw, 3, "Catpack 123", 96, Palette::TextLight, {960, 900});
+}
+
+struct Shot {
+  std::vector<Rgba> pixels;
+  int width = 0, height = 0;
+  Rgba At(int x, int y) const { return pixels[std::size_t(y) * std::size_t(width) + std::size_t(x)]; }
+};
+
+// The same scene drawn straight into the window (fitted to its size) as on the canvas: each window pixel
+// shows what the canvas has under its centre, but on the shapes' edges.
+TEST_F(RenderTest, FittedFrameShowsWhatTheCanvasShows) {
+  TextRenderer text(window->Renderer());
+  ScrollingStrip strip(500, 100, false, kBlack, [](VectorRenderer& paint, float left, float right) {
+    for (float x = std::floor(left / 40) * 40; x < right; x += 40) paint.FillRect(0, {x, 520, 20, 60}, kRed);
+  });
+  auto shoot = [&](Window::FrameOn on) {
+    window->BeginFrame(kBlack, on);
+    draw.SetFit(window->FrameFit());
+    DrawScene(draw, text, strip, window->Renderer());
+    draw.Flush(window->Renderer());
+    Shot shot;
+    std::string error;
+    EXPECT_TRUE(Screenshot::Capture(*window, shot.pixels, &error, &shot.width, &shot.height)) << error;
+    return shot;
+  };
+  const Shot canvas = shoot(Window::FrameOn::Canvas);
+  const Shot fitted = shoot(Window::FrameOn::Window);
+  ASSERT_EQ(canvas.width, Window::kReferenceWidth);
+  ASSERT_EQ(fitted.width, 640);
+  ASSERT_EQ(fitted.height, 360);
+  int differing = 0;
+  for (int y = 0; y < fitted.height; ++y)
+    for (int x = 0; x < fitted.width; ++x) {
+      Rgba p = fitted.At(x, y), q = canvas.At(3 * x + 1, 3 * y + 1);
+      differing += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 60;
+    }
+  EXPECT_LT(differing, fitted.width * fitted.height / 100);
+  // The strip's tiles meet without a seam: its red bars keep their 20 of every 40 reference pixels (left
+  // of the red circle, across the first tile's edge).
+  int red = 0;
+  for (int x = 0; x < 300; ++x) red += fitted.At(x, 183) == kRed;
+  EXPECT_NEAR(red, 150, 8);
+}
+
+// A window wider than the game shows black bars at the sides, however far the shapes reach.
+TEST_F(RenderTest, FittedFrameKeepsOutOfTheBars) {
+  SDL_SetWindowSize(window->Handle(), 800, 360);
+  window->BeginFrame(kBlack, Window::FrameOn::Window);
+  draw.SetFit(window->FrameFit());
+  draw.FillRect(0, {-1000, -1000, 4000, 3000}, kRed);
+  draw.Flush(window->Renderer());
+  window->Compose();
+  Shot shot;
+  std::string error;
+  ASSERT_TRUE(Screenshot::Capture(*window, shot.pixels, &error, &shot.width, &shot.height)) << error;
+  ASSERT_EQ(shot.width, 800);
+  for (int y : {0, 180, 359}) {
+    EXPECT_EQ(shot.At(40, y), kBlack) << y;
+    EXPECT_EQ(shot.At(400, y), kRed) << y;
+    EXPECT_EQ(shot.At(760, y), kBlack) << y;
+  }
 }
 
 // Bands of a gradient and tiles laid edge to edge at fractional places leave no pixel row unpainted.

@@ -354,9 +354,9 @@ SkeletonJson::Result SkeletonJson::LoadFile(const std::filesystem::path& path) {
   return Parse(*text, path.string());
 }
 
-SkeletonJson::Result SkeletonJson::LoadAsset(std::string_view relativePath) {
+SkeletonJson::Result SkeletonJson::LoadAsset(const Resources& assets, std::string_view relativePath) {
   const std::string where = "assets/" + std::string(relativePath);
-  const std::optional<std::string> text = Resources::File(relativePath);
+  const std::optional<std::string> text = assets.File(relativePath);
   if (!text) return {nullptr, where + ": cannot be read"};
   return Parse(*text, where);
 }

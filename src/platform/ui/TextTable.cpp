@@ -5,7 +5,6 @@
 
 #include "platform/content/ContentError.h"
 #include "platform/core/FileText.h"
-#include "platform/core/Resources.h"
 #include "platform/core/World.h"
 
 namespace cp {
@@ -33,8 +32,8 @@ TextTable TextTable::Load(const std::filesystem::path& file) {
   return table;
 }
 
-TextTable TextTable::FromAssets(std::string_view locale) {
-  const auto file = Resources::Root() / "text" / "texts.json";
+TextTable TextTable::FromAssets(const std::filesystem::path& assetFolder, std::string_view locale) {
+  const auto file = assetFolder / "text" / "texts.json";
   TextTable table = std::filesystem::exists(file) ? Load(file) : TextTable{};
   table.SetLocale(locale);
   return table;

@@ -6,8 +6,8 @@
 
 #include "platform/anim/AnimationSystem.h"
 #include "platform/anim/SkeletonAnimation.h"
+#include "platform/content/ContentLibrary.h"
 #include "platform/core/Log.h"
-#include "platform/core/Resources.h"
 #include "platform/core/World.h"
 #include "platform/tween/Tweens.h"
 
@@ -20,13 +20,14 @@ class AnimGlueTest : public ::testing::Test {
 
   AnimationSystem system;
   Tweens tweens;
+  ContentLibrary content{CATPACK_SOURCE_DIR "/assets"};
   World world;  // after the system: the world's objects go first
   std::vector<std::string> errors;
   int sink = -1;
 
   AnimGlueTest() {
-    Resources::SetRoot(CATPACK_SOURCE_DIR "/assets");
     world.AddSystem(system);
+    world.Provide(content);
     world.Provide(system);
     world.Provide<Tweens>(tweens);
     sink = Log::AddSink([this](LogLevel level, std::string_view text) {

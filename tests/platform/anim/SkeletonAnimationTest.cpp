@@ -167,8 +167,8 @@ TEST_F(AnimGlueTest, ContentSetsTheEditorFields) {
   std::ofstream(root / "scenes" / "test.json") << R"({"objects": [{"name": "Hint", "components": [
       {"type": "SkeletonAnimation", "skeleton": "cat", "skin": "grey", "startAnimation": "Jump_Up",
        "loop": false, "useRealTime": true}]}]})";
-  ContentLibrary content(root);
-  world.Adopt(content.BuildScene(world, "test"));
+  ContentLibrary scene(root);
+  world.Adopt(scene.BuildScene(world, "test"));
   auto* hint = world.Find("Hint")->Get<SkeletonAnimation>();
   ASSERT_NE(hint->Current(), nullptr);
   EXPECT_EQ(hint->Current()->Name(), "Jump_Up");

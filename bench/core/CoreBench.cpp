@@ -9,6 +9,7 @@
 #include "platform/core/World.h"
 #include "support/CountingNew.h"
 #include "support/Goal.h"
+#include "support/SideBySide.h"
 
 using counting::allocations;
 
@@ -89,26 +90,14 @@ struct WaitingWorld {
   }
 };
 
-// A thousand times as many waiting routines should cost no more a frame: both worlds step in turn, a batch
-// each, so that a load on the machine weighs on both alike.
+// A thousand times as many waiting routines should cost no more a frame; both worlds are timed side by side.
 void WaitingRoutinesScale(benchmark::State& state) {
   const int few = int(state.range(0)), many = int(state.range(1));
   auto small = std::make_unique<WaitingWorld>(few);
   auto large = std::make_unique<WaitingWorld>(many);
-  constexpr int kBatch = 20;
-  Clock::duration smallTime{}, largeTime{};
-  long frames = 0;
-  for (auto _ : state) {
-    const auto start = Clock::now();
-    for (int i = 0; i < kBatch; ++i) small->world.Frame(kFrame);
-    const auto middle = Clock::now();
-    for (int i = 0; i < kBatch; ++i) large->world.Frame(kFrame);
-    largeTime += Clock::now() - middle;
-    smallTime += middle - start;
-    frames += kBatch;
-  }
-  const double smallNs = Nanoseconds(smallTime) / double(frames),
-               largeNs = Nanoseconds(largeTime) / double(frames);
+  bench::SideBySide timing;
+  for (auto _ : state) timing.Turn([&] { small->world.Frame(kFrame); }, [&] { large->world.Frame(kFrame); });
+  const double smallNs = timing.FirstNs(), largeNs = timing.SecondNs();
   state.counters["few_us_per_frame"] = smallNs / 1e3;
   state.counters["many_us_per_frame"] = largeNs / 1e3;
   state.counters["many_routines"] = large->world.RoutineCount();

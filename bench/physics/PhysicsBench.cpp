@@ -3,7 +3,6 @@
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
-#include <chrono>
 #include <vector>
 
 #include "platform/core/World.h"
@@ -12,6 +11,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RigidBody.h"
 #include "support/Goal.h"
+#include "support/SideBySide.h"
 
 namespace {
 
@@ -220,31 +220,16 @@ struct RawRun {
   }
 };
 
-double Seconds(std::chrono::steady_clock::duration d) {
-  return std::chrono::duration<double>(d).count();
-}
-
-// Both worlds step in turn, a batch each, so that a load on the machine weighs on both alike.
+// Both worlds are timed side by side.
 void EngineVersusRawBox2D(benchmark::State& state) {
   const Layout layout(int(state.range(0)), int(state.range(1)), int(state.range(2)));
   EngineRun engine(layout);
   RawRun raw(layout);
   for (int i = 0; i < 60; ++i) engine.Step(), raw.Step();
-  constexpr int kBatch = 20;
-  std::chrono::steady_clock::duration engineTime{}, rawTime{};
-  long steps = 0;
-  for (auto _ : state) {
-    auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < kBatch; ++i) engine.Step();
-    auto middle = std::chrono::steady_clock::now();
-    for (int i = 0; i < kBatch; ++i) raw.Step();
-    auto end = std::chrono::steady_clock::now();
-    engineTime += middle - start;
-    rawTime += end - middle;
-    steps += kBatch;
-  }
-  const double engineUs = Seconds(engineTime) * 1e6 / double(steps);
-  const double rawUs = Seconds(rawTime) * 1e6 / double(steps);
+  bench::SideBySide timing;
+  for (auto _ : state) timing.Turn([&] { engine.Step(); }, [&] { raw.Step(); });
+  const double engineUs = timing.FirstNs() / 1e3;
+  const double rawUs = timing.SecondNs() / 1e3;
   state.counters["engine_us"] = engineUs;
   state.counters["raw_us"] = rawUs;
   state.counters["engine_percent_of_frame"] = engineUs * 1e3 / kFrameBudgetNs * 100;

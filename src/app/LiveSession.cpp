@@ -5,16 +5,16 @@
 
 #include "game/GameScenes.h"
 #include "game/GameSetup.h"
-#include "platform/core/Resources.h"
 
 namespace catpack {
 
-LiveSession::LiveSession(const std::filesystem::path& dataDir, const std::string& locale)
-    : platform(world, {dataDir, cp::Resources::Root(), false}), content(cp::Resources::Root()) {
+LiveSession::LiveSession(const std::filesystem::path& assets, const std::filesystem::path& dataDir,
+                         const std::string& locale)
+    : platform(world, {dataDir, assets, false}), content(assets) {
   SetUpGame(world, content, platform.Parts());
   // Content may name clips the synthesizer lacks; they resolve (and stay silent, logged once).
   cp::SdlAudioBackend::Describe(platform.mixer, platform.clips);
-  texts = cp::TextTable::FromAssets(locale);
+  texts = cp::TextTable::FromAssets(content.Root(), locale);
   world.Provide(texts);
   world.random.Seed(unsigned(std::chrono::steady_clock::now().time_since_epoch().count()));
   world.LoadScene(kHomeScene);

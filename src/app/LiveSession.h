@@ -9,8 +9,9 @@ namespace catpack {
 // The game as the player plays it: the desktop platform's real services, the home scene first.
 class LiveSession : public PlaySession {
  public:
-  // `locale`: the language of the texts shown ("zh", "en_GB", ...).
-  LiveSession(const std::filesystem::path& dataDir, const std::string& locale);
+  // `assets`: the asset folder; `locale`: the language of the texts shown ("zh", "en_GB", ...).
+  LiveSession(const std::filesystem::path& assets, const std::filesystem::path& dataDir,
+              const std::string& locale);
   ~LiveSession() override;
 
   cp::World& World() override { return world; }

@@ -22,6 +22,7 @@
 #include "app/SoundSynth.h"
 #include "app/SystemLocale.h"
 #include "app/Window.h"
+#include "platform/core/AssetSearch.h"
 #include "platform/ui/Click.h"
 
 namespace catpack {
@@ -215,8 +216,8 @@ int Play(const PlayOptions& options, Clock::time_point started) {
   cp::Mixer scenarioMixer;
   std::unique_ptr<PlaySession> session;
   if (options.scenario.empty()) {
-    session =
-        std::make_unique<LiveSession>(options.dataDir, options.lang.empty() ? SystemLocale() : options.lang);
+    session = std::make_unique<LiveSession>(cp::AssetSearch::FolderOfThisProgram(), options.dataDir,
+                                            options.lang.empty() ? SystemLocale() : options.lang);
   } else {
     cp::SoundSynth::AddAll(scenarioMixer);
     session = std::make_unique<ScenarioSession>(options.scenario, options.lang, scenarioMixer);

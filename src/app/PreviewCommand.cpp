@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/PartPreview.h"
-#include "platform/core/Resources.h"
+#include "platform/core/AssetSearch.h"
 #include "runner/CommandLine.h"
 #include "runner/ContentNames.h"
 
@@ -33,7 +33,8 @@ int PreviewCommand(int argc, char** argv) {
   }
   if (part.empty()) throw UsageError("--part NAME must be given");
   if (out.empty()) throw UsageError("--out FILE.png must be given");
-  if (auto problem = ContentNames(cp::Resources::Root()).LevelPartProblem(part); !problem.empty())
+  if (auto problem = ContentNames(cp::AssetSearch::FolderOfThisProgram()).LevelPartProblem(part);
+      !problem.empty())
     throw UsageError("--part: " + problem);
   PartPreview::SavePng(part, out);
   std::printf("preview %s: %s\n", part.c_str(), out.string().c_str());

@@ -7,6 +7,7 @@
 #include "app/ShapeArt.h"
 #include "platform/anim/AnimationSystem.h"
 #include "platform/anim/SkeletonAnimation.h"
+#include "platform/content/ContentLibrary.h"
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
@@ -93,7 +94,8 @@ void WorldView::DrawObject(VectorRenderer& draw, Object& object, AnimationSystem
   if (!renderer) return;
   if (animation && renderer->shape != "rect" && renderer->shape != "circle") {
     // A still skeleton: content that names a skeleton asset without playing it.
-    const auto& loaded = animation->Skeletons().Get(renderer->shape);
+    const auto& assets = object.GetWorld().Service<ContentLibrary>().Assets();
+    const auto& loaded = animation->Skeletons().Get(assets, renderer->shape);
     if (loaded) {
       const SkeletonData& data = *loaded.data;
       SkeletonPose pose = SkeletonPose::Build(data, LocalPose::Setup(data), Tint{});

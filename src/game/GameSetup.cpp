@@ -8,7 +8,6 @@
 #include "platform/audio/AudioLibrary.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/core/FileText.h"
-#include "platform/core/Resources.h"
 #include "platform/json/JsonText.h"
 #include "platform/wiring/PlatformComponents.h"
 #include "platform/wiring/PlatformWiring.h"
@@ -36,8 +35,8 @@ void LoadClips(cp::AudioLibrary& clips, const std::filesystem::path& assetRoot) 
 }  // namespace
 
 void SetUpGame(cp::World& world, cp::ContentLibrary& content, const cp::PlatformParts& parts) {
-  // Text resources (the level table) and skeletons are read below the resource root: the content's folder.
-  cp::Resources::SetRoot(content.Root());
+  // What reads the asset folder's other files (skeletons, the level table) finds it through the content.
+  world.Provide(content);
   cp::WirePlatform(world, parts);
   cp::RegisterPlatformComponents();
   RegisterGameComponents();

@@ -8,8 +8,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/core/AssetSearch.h"
 #include "platform/core/Log.h"
-#include "platform/core/Resources.h"
 #include "runner/AutoplayBatch.h"
 #include "runner/AutoplayReport.h"
 #include "runner/AutoplayTable.h"
@@ -106,7 +106,7 @@ const char* AutoplayHelp() {
 
 int AutoplayCommand(int argc, char** argv) {
   AutoplayArgs args = ParseArgs(argc, argv);
-  const ContentNames names(cp::Resources::Root());
+  const ContentNames names(cp::AssetSearch::FolderOfThisProgram());
   if (args.listParts) {
     for (const auto& part : names.LevelParts()) std::cout << part << '\n';
     return 0;

@@ -4,7 +4,7 @@
 
 #include "game/GameScenes.h"
 #include "game/GameSetup.h"
-#include "platform/core/Resources.h"
+#include "platform/core/AssetSearch.h"
 #include "platform/ui/Click.h"
 
 namespace catpack {
@@ -13,7 +13,7 @@ GameHarness::GameHarness() : GameHarness(Options{}) {}
 
 GameHarness::GameHarness(Options options)
     : platform(world, options.services),
-      content(options.assets.empty() ? cp::Resources::Root() : options.assets),
+      content(options.assets.empty() ? cp::AssetSearch::FolderOfThisProgram() : options.assets),
       fps(options.fps),
       logSink(cp::Log::AddSink(
           [this](cp::LogLevel level, std::string_view line) { log.emplace_back(level, line); })) {
@@ -21,7 +21,7 @@ GameHarness::GameHarness(Options options)
   world.random.Seed(options.seed);
   const auto configFile = content.Root() / "config" / "services.json";
   if (std::filesystem::exists(configFile)) platform.config = cp::ServiceConfig::Load(configFile);
-  texts = cp::TextTable::FromAssets(options.locale);
+  texts = cp::TextTable::FromAssets(content.Root(), options.locale);
   world.Provide(texts);
 }
 

@@ -23,7 +23,7 @@ class GameHarness {
     cp::HeadlessOptions services;
     unsigned seed = 0;
     int fps = 60;
-    std::filesystem::path assets;  // empty: CATPACK_ASSETS, else ./assets
+    std::filesystem::path assets;  // empty: the program's own (AssetSearch::FolderOfThisProgram)
     std::string locale = "zh";     // the language of the texts shown
   };
 

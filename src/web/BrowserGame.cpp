@@ -18,7 +18,7 @@ double MillisecondsSince(Clock::time_point start) {
 }  // namespace
 
 BrowserGame::BrowserGame(const std::filesystem::path& dataDir)
-    : session(dataDir, SystemLocale()),
+    : session("/assets", dataDir, SystemLocale()),
       view(window.Renderer()),
       overlay(session.Ads(), session.AdSeconds()),
       input(window, *session.PlayerInput()) {

@@ -12,7 +12,8 @@
 namespace catpack {
 
 // The game in the page: the desktop's live session, window, view, ad overlay and input over SDL's
-// emscripten port. The browser calls Frame once per animation frame.
+// emscripten port, with the assets of the preloaded package (/assets). The browser calls Frame once per
+// animation frame.
 class BrowserGame {
  public:
   explicit BrowserGame(const std::filesystem::path& dataDir);

@@ -9,7 +9,6 @@
 #include <sstream>
 #include <string>
 
-#include "platform/core/Resources.h"
 #include "platform/services/AnalyticsListing.h"
 #include "platform/services/ServiceDatabase.h"
 #include "platform/services/ServiceError.h"
@@ -53,7 +52,6 @@ int ShowAnalytics() {
 }  // namespace
 
 int main() {
-  cp::Resources::SetRoot("/assets");
   setenv("CATPACK_FONT", "/fonts/catpack.ttf", 1);
   if (catpack::PageBridge::WantsAnalytics()) return ShowAnalytics();
   try {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "platform/core/Resources.h"
+#include "platform/core/AssetSearch.h"
 #include "runner/AutoplayRun.h"
 #include "runner/AutoplayTable.h"
 #include "runner/SessionStatics.h"
@@ -14,7 +14,8 @@ namespace {
 // Every authored level part the generator may place (the tutorial part is placed only by the tutorial).
 std::vector<std::string> AuthoredParts() {
   std::vector<std::string> parts;
-  for (auto& entry : std::filesystem::directory_iterator(cp::Resources::Root() / "templates")) {
+  for (auto& entry :
+       std::filesystem::directory_iterator(cp::AssetSearch::FolderOfThisProgram() / "templates")) {
     const std::string name = entry.path().stem().string();
     if (name.starts_with("LevelPart_") && name != "LevelPart_Tutorial") parts.push_back(name);
   }

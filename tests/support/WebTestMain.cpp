@@ -1,8 +1,8 @@
 // The browser build's test program: every suite in one program under Node, where the process environment
-// does not reach the program, so the assets are found by their path in the source tree.
+// does not reach the program, so it names the source tree's assets itself.
 #include <gtest/gtest.h>
 
-#include "platform/core/Resources.h"
+#include <cstdlib>
 
 namespace {
 
@@ -17,19 +17,11 @@ constexpr const char* kNativeOnly =
     // in the last bits and the bot's game goes otherwise. The steady-frame test above it runs here.
     ":SteadyFrameAllocTest.RealPlayFramesThatBuildNothingTakeNoHeapMemory";
 
-// Each suite was written for a program of its own; some point the asset root at a folder of their own and
-// leave it there. Every test starts from the shipped assets again.
-class ShippedAssetsForEachTest : public testing::EmptyTestEventListener {
-  void OnTestStart(const testing::TestInfo&) override {
-    cp::Resources::SetRoot(CATPACK_SOURCE_DIR "/assets");
-  }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
+  setenv("CATPACK_ASSETS", CATPACK_SOURCE_DIR "/assets", 1);
   testing::InitGoogleTest(&argc, argv);
   if (GTEST_FLAG_GET(filter) == "*") GTEST_FLAG_SET(filter, std::string("-") + kNativeOnly);
-  testing::UnitTest::GetInstance()->listeners().Append(new ShippedAssetsForEachTest);
   return RUN_ALL_TESTS();
 }

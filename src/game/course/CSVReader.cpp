@@ -53,8 +53,8 @@ void LogLineError(std::string_view file, size_t lineIndex, std::string_view what
 
 }  // namespace
 
-std::optional<std::vector<CsvRow>> CSVReader::Read(std::string_view file) {
-  const std::optional<std::string> text = cp::Resources::Text(file);
+std::optional<std::vector<CsvRow>> CSVReader::Read(const cp::Resources& assets, std::string_view file) {
+  const std::optional<std::string> text = assets.Text(file);
   if (!text) {
     cp::Log::Error("CSVReader: no text resource \"" + std::string(file) + "\"");
     return std::nullopt;

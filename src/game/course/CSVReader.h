@@ -10,6 +10,10 @@
 #include <variant>
 #include <vector>
 
+namespace cp {
+class Resources;
+}
+
 namespace catpack {
 
 // One cell of a parsed row: a whole number, a number with a fraction, or text.
@@ -27,9 +31,9 @@ class CSVReader {
   // Longer lines are refused: no table of ours comes near it, and it bounds the cost of splitting.
   static constexpr size_t kMaxLineLength = 4096;
 
-  // The rows of text resource `file` in file order, or nothing (with an error logged) when the resource
-  // is missing, is not text, or holds a line that cannot be split.
-  static std::optional<std::vector<CsvRow>> Read(std::string_view file);
+  // The rows of text resource `file` of `assets` in file order, or nothing (with an error logged) when the
+  // resource is missing, is not text, or holds a line that cannot be split.
+  static std::optional<std::vector<CsvRow>> Read(const cp::Resources& assets, std::string_view file);
   // The same for text already loaded; `file` names it in error lines.
   static std::optional<std::vector<CsvRow>> Parse(std::string_view text, std::string_view file);
 

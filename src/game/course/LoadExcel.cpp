@@ -5,8 +5,10 @@
 #include <string>
 
 #include "game/course/CSVReader.h"
+#include "platform/content/ContentLibrary.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Log.h"
+#include "platform/core/World.h"
 #include "platform/text/FloatChars.h"
 
 namespace catpack {
@@ -72,7 +74,8 @@ void LoadExcel::Describe(cp::Fields& f) {
 
 void LoadExcel::LoadLevelData() {
   levelDatabase.clear();
-  const std::optional<std::vector<CsvRow>> rows = CSVReader::Read(kResource);
+  const std::optional<std::vector<CsvRow>> rows =
+      CSVReader::Read(GetWorld().Service<cp::ContentLibrary>().Assets(), kResource);
   if (!rows) return;
   for (size_t r = 0; r < rows->size(); ++r) {
     const auto v = RowValues((*rows)[r], r);

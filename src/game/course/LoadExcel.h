@@ -12,7 +12,8 @@ class Fields;
 
 namespace catpack {
 
-// Holds the level table read from the "LevelData" text resource, one record per data row.
+// Holds the level table read from the "LevelData" text resource of the world's content, one record per
+// data row.
 class LoadExcel : public cp::Component {
  public:
   // The level table's columns, in the order of the record's fields and of AddLevel's arguments.

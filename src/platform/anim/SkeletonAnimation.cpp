@@ -2,6 +2,7 @@
 
 #include "platform/anim/AnimationSystem.h"
 #include "platform/anim/SkeletonCache.h"
+#include "platform/content/ContentLibrary.h"
 #include "platform/content/Fields.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
@@ -46,9 +47,10 @@ bool SkeletonAnimation::Load() {
     Log::Error(Where() + ".skeleton: no skeleton set");
     return false;
   }
+  const Resources& assets = GetWorld().Service<ContentLibrary>().Assets();
   AnimationSystem* cacheOwner = system ? system : GetWorld().TryService<AnimationSystem>();
   const SkeletonJson::Result loaded =
-      cacheOwner ? cacheOwner->Skeletons().Get(skeleton) : SkeletonCache::Load(skeleton);
+      cacheOwner ? cacheOwner->Skeletons().Get(assets, skeleton) : SkeletonCache::Load(assets, skeleton);
   if (!loaded) {
     Log::Error(Where() + ".skeleton \"" + skeleton + "\": " + loaded.error);
     return false;

@@ -15,11 +15,11 @@ namespace cp {
 class AnimationSystem;
 class Fields;
 
-// Plays one skeleton on a scene object, on track 0. The skeleton is the asset `skeleton` ("cat" is
-// assets/skeletons/cat.json), loaded at creation through the animation system's cache; `skin` picks a tint
-// set and `startAnimation` (if set) starts playing at creation with `loop`. The animation system advances it
-// each frame while it is live, by game time or, with `useRealTime`, by real time (so it moves while the game
-// is frozen at time scale 0).
+// Plays one skeleton on a scene object, on track 0. The skeleton is the asset `skeleton` of the world's
+// content library ("cat" is assets/skeletons/cat.json), loaded at creation through the animation system's
+// cache; `skin` picks a tint set and `startAnimation` (if set) starts playing at creation with `loop`. The
+// animation system advances it each frame while it is live, by game time or, with `useRealTime`, by real
+// time (so it moves while the game is frozen at time scale 0).
 //
 // A skeleton that cannot be loaded is logged at creation, naming the object and the asset; the component
 // then plays nothing and every call below is harmless.

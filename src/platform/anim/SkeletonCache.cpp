@@ -14,18 +14,18 @@ bool IsPlainName(std::string_view name) {
 
 }  // namespace
 
-const SkeletonJson::Result& SkeletonCache::Get(std::string_view name) {
+const SkeletonJson::Result& SkeletonCache::Get(const Resources& assets, std::string_view name) {
   if (auto found = loaded.find(name); found != loaded.end()) return found->second;
-  return loaded.emplace(std::string(name), Load(name)).first->second;
+  return loaded.emplace(std::string(name), Load(assets, name)).first->second;
 }
 
-SkeletonJson::Result SkeletonCache::Load(std::string_view name) {
+SkeletonJson::Result SkeletonCache::Load(const Resources& assets, std::string_view name) {
   if (!IsPlainName(name)) {
     // Appended rather than "literal" + std::string: GCC 12 warns of a false -Wrestrict on that form.
     return {nullptr, std::string(1, '"').append(name).append(
                          "\" is not a skeleton name (letters, digits, '_' and '-')")};
   }
-  return SkeletonJson::LoadAsset("skeletons/" + std::string(name) + ".json");
+  return SkeletonJson::LoadAsset(assets, "skeletons/" + std::string(name) + ".json");
 }
 
 }  // namespace cp

@@ -9,6 +9,7 @@
 
 #include "platform/core/FileText.h"
 #include "platform/core/Resources.h"
+#include "platform/json/JsonText.h"
 
 namespace cp {
 
@@ -336,12 +337,13 @@ class SkeletonReader {
 
 SkeletonJson::Result SkeletonJson::Parse(std::string_view text, std::string_view source) {
   const std::string where(source);
-  const Json root = Json::parse(text, nullptr, false);
-  if (root.is_discarded()) return {nullptr, where + ": not valid JSON"};
+  std::string error;
+  const std::optional<Json> root = JsonText::Parse(text, error);
+  if (!root) return {nullptr, where + ": not valid JSON"};
   auto data = std::make_shared<SkeletonData>();
   data->source = where;
   try {
-    SkeletonReader(*data).Read(root);
+    SkeletonReader(*data).Read(*root);
   } catch (const Fault& fault) {
     return {nullptr, where + ": " + (fault.path.empty() ? "" : fault.path + ": ") + fault.message};
   }
@@ -354,9 +356,9 @@ SkeletonJson::Result SkeletonJson::LoadFile(const std::filesystem::path& path) {
   return Parse(*text, path.string());
 }
 
-SkeletonJson::Result SkeletonJson::LoadAsset(std::string_view relativePath) {
+SkeletonJson::Result SkeletonJson::LoadAsset(const Resources& assets, std::string_view relativePath) {
   const std::string where = "assets/" + std::string(relativePath);
-  const std::optional<std::string> text = Resources::File(relativePath);
+  const std::optional<std::string> text = assets.File(relativePath);
   if (!text) return {nullptr, where + ": cannot be read"};
   return Parse(*text, where);
 }

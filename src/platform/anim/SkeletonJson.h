@@ -8,6 +8,8 @@
 
 namespace cp {
 
+class Resources;
+
 // Loads skeletons from our JSON format. Any fault gives an error naming the source and the field
 // ("assets/skeletons/cat.json: bones[2].parent: unknown bone \"hed\""); nothing throws.
 //
@@ -52,8 +54,8 @@ class SkeletonJson {
   // `source` names the text in messages and is kept as SkeletonData::source.
   static Result Parse(std::string_view text, std::string_view source);
   static Result LoadFile(const std::filesystem::path& path);
-  // A file below the asset root, e.g. "skeletons/cat.json"; messages name it "assets/skeletons/cat.json".
-  static Result LoadAsset(std::string_view relativePath);
+  // A file of the asset folder, e.g. "skeletons/cat.json"; messages name it "assets/skeletons/cat.json".
+  static Result LoadAsset(const Resources& assets, std::string_view relativePath);
 };
 
 }  // namespace cp

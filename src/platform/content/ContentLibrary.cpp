@@ -526,7 +526,7 @@ class SpecBuilder {
 // ---- The library ---------------------------------------------------------------------------------------
 
 ContentLibrary::ContentLibrary(std::filesystem::path root, ComponentRegistry& registry)
-    : root(std::move(root)), registry(registry) {}
+    : assets(std::move(root)), registry(registry) {}
 
 ContentLibrary::~ContentLibrary() = default;
 
@@ -545,11 +545,11 @@ static json ParseJson(std::string_view text, const std::string& fileName) {
 const Template& ContentLibrary::GetTemplate(std::string_view name) {
   if (auto found = templates.find(name); found != templates.end()) {
     if (loading.contains(name))
-      throw ContentError((root / "templates" / (std::string(name) + ".json")).string() + ": template \"" +
+      throw ContentError((Root() / "templates" / (std::string(name) + ".json")).string() + ": template \"" +
                          std::string(name) + "\" contains itself");
     return *found->second;
   }
-  const std::string fileName = (root / "templates" / (std::string(name) + ".json")).string();
+  const std::string fileName = (Root() / "templates" / (std::string(name) + ".json")).string();
   const auto text = ReadFileText(fileName);
   if (!text) throw ContentError(fileName + ": no such template \"" + std::string(name) + "\"");
   auto loaded = std::make_unique<LoadedTemplate>(*this, std::string(name));
@@ -569,7 +569,7 @@ const Template& ContentLibrary::GetTemplate(std::string_view name) {
 
 const FileSpec& ContentLibrary::LoadScene(std::string_view sceneName) {
   if (auto found = scenes.find(sceneName); found != scenes.end()) return *found->second;
-  const std::string fileName = (root / "scenes" / (std::string(sceneName) + ".json")).string();
+  const std::string fileName = (Root() / "scenes" / (std::string(sceneName) + ".json")).string();
   const auto text = ReadFileText(fileName);
   if (!text) throw ContentError(fileName + ": no such scene");
   auto spec = Parse(ParseJson(*text, fileName), fileName, false);

@@ -11,6 +11,7 @@
 
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/ContentError.h"
+#include "platform/core/Resources.h"
 #include "platform/core/World.h"
 
 namespace cp {
@@ -28,6 +29,9 @@ class SpecBuilder;
 // {"type": "Name", "<field>": value, ...}. References name objects by path from the file's top
 // ("Canvas/RevivePanel"), templates by name, handlers as {"object", "component", "method"}.
 // Every error is found when the file is loaded and thrown as a ContentError naming file, object and field.
+//
+// The library owns its asset folder: a frontend provides it to the world (world.Provide(content)), and what
+// reads other files of the folder (skeletons, the level table) reaches them through Assets().
 class ContentLibrary {
  public:
   explicit ContentLibrary(std::filesystem::path root,
@@ -57,7 +61,8 @@ class ContentLibrary {
   std::optional<nlohmann::json> ReadField(Component& component, std::string_view field) const;
   std::optional<nlohmann::json> ReadStatic(std::string_view componentType, std::string_view field) const;
 
-  const std::filesystem::path& Root() const { return root; }
+  const std::filesystem::path& Root() const { return assets.Root(); }
+  const Resources& Assets() const { return assets; }
   ComponentRegistry& Registry() const { return registry; }
 
  private:
@@ -74,7 +79,7 @@ class ContentLibrary {
   std::vector<Object*> Build(World& world, const FileSpec& spec, Object* parent);
   void ApplyOverrides(Object& object, SpecBuilder& builder) const;
 
-  std::filesystem::path root;
+  Resources assets;
   ComponentRegistry& registry;
   std::map<std::string, std::unique_ptr<LoadedTemplate>, std::less<>> templates;
   std::map<std::string, std::unique_ptr<FileSpec>, std::less<>> scenes;

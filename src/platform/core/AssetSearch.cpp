@@ -35,6 +35,10 @@ AssetSearch AssetSearch::ForThisProgram() {
   return AssetSearch(ThisExecutable(), CATPACK_DATA_FROM_BIN, std::getenv("CATPACK_ASSETS"));
 }
 
+std::filesystem::path AssetSearch::FolderOfThisProgram() {
+  return ForThisProgram().Found().value_or(std::filesystem::path("assets"));
+}
+
 bool AssetSearch::HoldsAssets(const std::filesystem::path& folder) {
   std::error_code error;
   return !folder.empty() && std::filesystem::is_directory(folder / "scenes", error) &&

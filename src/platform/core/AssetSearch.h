@@ -23,6 +23,9 @@ class AssetSearch {
               const char* variable);
   // The places of this process.
   static AssetSearch ForThisProgram();
+  // The asset folder this process works with: the first of its places that holds the assets, else ./assets
+  // (the command refuses to start before that).
+  static std::filesystem::path FolderOfThisProgram();
 
   const std::vector<Place>& Places() const { return places; }
   // The first place that holds the assets.

@@ -6,17 +6,21 @@
 
 namespace cp {
 
-// Text resources by name: assets/resources/<name>.<any extension>. The asset root is the folder
-// AssetSearch finds (else ./assets), or the one set at start-up.
+// The files of one asset folder: text resources by name (resources/<name>.<any extension>) and files by
+// their path below the folder. Each content library has one, for its own folder.
 class Resources {
  public:
-  static void SetRoot(std::filesystem::path root);
-  static const std::filesystem::path& Root();
+  explicit Resources(std::filesystem::path root) : root(std::move(root)) {}
+
+  const std::filesystem::path& Root() const { return root; }
 
   // The text of resource `name`, or nothing when no such resource exists.
-  static std::optional<std::string> Text(std::string_view name);
-  // Reads a file below the asset root (e.g. "scenes/run.json").
-  static std::optional<std::string> File(std::string_view relativePath);
+  std::optional<std::string> Text(std::string_view name) const;
+  // Reads a file below the folder (e.g. "skeletons/cat.json").
+  std::optional<std::string> File(std::string_view relativePath) const;
+
+ private:
+  std::filesystem::path root;
 };
 
 }  // namespace cp

@@ -35,13 +35,28 @@ bool IsBusy(const ServiceError& error) {
 }
 
 // The whole file is read once at open, so damage anywhere shows now rather than in the middle of a session.
-int CheckIntact(SqliteConnection& connection) {
+void CheckIntact(SqliteConnection& connection) {
   SqliteStatement check(connection.Handle(), "PRAGMA quick_check");
   const std::string verdict = check.Step() ? check.Text(0) : std::string();
   if (verdict != "ok")
     throw ServiceError(connection.File().string() + ": damaged: " + verdict, SQLITE_CORRUPT);
-  return 0;
 }
+
+// The database file opened for writing, checked and with its schema, before any statement is prepared on it.
+class WritableDatabase : public SqliteConnection {
+ public:
+  explicit WritableDatabase(const std::filesystem::path& file) : SqliteConnection(file, Mode::ReadWrite) {
+    SetBusyTimeout(kOpenBusyMs);
+    CheckIntact(*this);
+    Execute(kSchema);
+    SetBusyTimeout(kWriteBusyMs);
+  }
+
+ private:
+  // A lock held elsewhere at start is given up on soon, so a quit never waits long for it.
+  static constexpr int kOpenBusyMs = 250;
+  static constexpr int kWriteBusyMs = 2000;
+};
 
 double Now() {
   using namespace std::chrono;
@@ -54,9 +69,7 @@ double Now() {
 class ServiceDatabase::Writer {
  public:
   explicit Writer(const std::filesystem::path& file)
-      : connection(file, SqliteConnection::Mode::ReadWrite),
-        schema((connection.SetBusyTimeout(kOpenBusyMs), CheckIntact(connection), connection.Execute(kSchema),
-                connection.SetBusyTimeout(kWriteBusyMs), 0)),
+      : connection(file),
         begin(connection.Handle(), "BEGIN"),
         commit(connection.Handle(), "COMMIT"),
         event(connection.Handle(), "INSERT INTO events(name, time) VALUES(?, ?)"),
@@ -86,10 +99,6 @@ class ServiceDatabase::Writer {
   }
 
  private:
-  // A lock held elsewhere at start is given up on soon, so a quit never waits long for it.
-  static constexpr int kOpenBusyMs = 250;
-  static constexpr int kWriteBusyMs = 2000;
-
   void WriteOne(const Pending& item) {
     const auto& record = item.record;
     if (item.attribution) return attribution.Bind(1, record.value).Bind(2, item.time).Run();
@@ -113,8 +122,7 @@ class ServiceDatabase::Writer {
     }
   }
 
-  SqliteConnection connection;
-  int schema;  // orders the check and the schema before the statements that need them
+  WritableDatabase connection;
   SqliteStatement begin, commit, event, param, property, userId, attribution;
 };
 

@@ -5,8 +5,8 @@
 
 #include "platform/content/ContentError.h"
 #include "platform/core/FileText.h"
-#include "platform/core/Resources.h"
 #include "platform/core/World.h"
+#include "platform/json/JsonText.h"
 
 namespace cp {
 
@@ -14,12 +14,15 @@ TextTable TextTable::Load(const std::filesystem::path& file) {
   const std::string name = file.string();
   const auto text = ReadFileText(file);
   if (!text) throw ContentError(name + ": cannot be read");
-  const auto document = nlohmann::json::parse(*text, nullptr, false);
-  if (!document.is_object() || !document.contains("texts") || !document["texts"].is_array())
+  std::string error;
+  const auto document = JsonText::Parse(*text, error);
+  if (!document) throw ContentError(name + ": " + error);
+  if (!document->is_object() || !document->contains("texts") || !(*document)["texts"].is_array())
     throw ContentError(name + ": expected {\"texts\": [{\"zh\": \"...\", \"en\": \"...\"}, ...]}");
+  const auto& texts = (*document)["texts"];
   TextTable table;
-  for (std::size_t i = 0; i < document["texts"].size(); ++i) {
-    const auto& entry = document["texts"][i];
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    const auto& entry = texts[i];
     const std::string where = name + ": texts[" + std::to_string(i) + "]";
     if (!entry.is_object() || entry.empty())
       throw ContentError(where + ": expected {\"language\": \"text\"}");
@@ -33,8 +36,8 @@ TextTable TextTable::Load(const std::filesystem::path& file) {
   return table;
 }
 
-TextTable TextTable::FromAssets(std::string_view locale) {
-  const auto file = Resources::Root() / "text" / "texts.json";
+TextTable TextTable::FromAssets(const std::filesystem::path& assetFolder, std::string_view locale) {
+  const auto file = assetFolder / "text" / "texts.json";
   TextTable table = std::filesystem::exists(file) ? Load(file) : TextTable{};
   table.SetLocale(locale);
   return table;

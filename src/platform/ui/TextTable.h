@@ -17,9 +17,9 @@ class TextTable {
  public:
   // Reads {"texts": [{"zh": "...", "en": "..."}, ...]}. Throws cp::ContentError naming the file and entry.
   static TextTable Load(const std::filesystem::path& file);
-  // The table of the asset folder (text/texts.json), or an empty one when the folder has none, speaking
-  // the language of `locale`.
-  static TextTable FromAssets(std::string_view locale);
+  // The table of an asset folder (text/texts.json), or an empty one when the folder has none, speaking the
+  // language of `locale`.
+  static TextTable FromAssets(const std::filesystem::path& assetFolder, std::string_view locale);
 
   void Add(std::map<std::string, std::string> translations);
   // "zh", "zh_CN.UTF-8", "en-US", ...: the language part picks the column; one the table lacks falls back

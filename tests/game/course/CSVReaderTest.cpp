@@ -19,7 +19,7 @@ class CSVReaderRead : public ::testing::TestWithParam<ReadCase> {};
 TEST_P(CSVReaderRead, GivesTheTypedRowsInFileOrder) {
   testing::ResourceFolder folder;
   folder.Write("Table.csv", GetParam().text);
-  const auto rows = CSVReader::Read("Table");
+  const auto rows = CSVReader::Read(folder.Assets(), "Table");
   ASSERT_TRUE(rows.has_value());
   EXPECT_EQ(*rows, GetParam().rows);
   EXPECT_TRUE(folder.errors.empty());
@@ -63,7 +63,7 @@ TEST(CSVReader, PatternsAreTheTableFormat) {
 
 TEST(CSVReader, MissingResourceIsAnErrorNamingIt) {
   testing::ResourceFolder folder;
-  EXPECT_FALSE(CSVReader::Read("Nowhere").has_value());
+  EXPECT_FALSE(CSVReader::Read(folder.Assets(), "Nowhere").has_value());
   ASSERT_EQ(folder.errors.size(), 1u);
   EXPECT_NE(folder.errors[0].find("\"Nowhere\""), std::string::npos) << folder.errors[0];
 }
@@ -71,7 +71,7 @@ TEST(CSVReader, MissingResourceIsAnErrorNamingIt) {
 TEST(CSVReader, BinaryResourceIsNotText) {
   testing::ResourceFolder folder;
   folder.Write("Blob.bin", std::string("a,b\n1,\0", 7));
-  EXPECT_FALSE(CSVReader::Read("Blob").has_value());
+  EXPECT_FALSE(CSVReader::Read(folder.Assets(), "Blob").has_value());
   ASSERT_EQ(folder.errors.size(), 1u);
   EXPECT_NE(folder.errors[0].find("not text"), std::string::npos) << folder.errors[0];
 }
@@ -81,7 +81,7 @@ TEST(CSVReader, OverlongLineIsAnErrorNamingFileAndLine) {
   std::string longLine(CSVReader::kMaxLineLength + 1, ',');
   longLine.back() = '"';
   folder.Write("Long.csv", "a,b\n1,2\n" + longLine + "\n3,4");
-  EXPECT_FALSE(CSVReader::Read("Long").has_value());
+  EXPECT_FALSE(CSVReader::Read(folder.Assets(), "Long").has_value());
   ASSERT_EQ(folder.errors.size(), 1u);
   EXPECT_NE(folder.errors[0].find("\"Long\" line 3"), std::string::npos) << folder.errors[0];
 }

@@ -13,8 +13,8 @@
 #include "game/GameComponents.h"
 #include "game/course/CSVReader.h"
 #include "game/course/LoadExcel.h"
+#include "game/course/ResourceFolder.h"
 #include "platform/content/ContentLibrary.h"
-#include "platform/core/Resources.h"
 #include "platform/wiring/PlatformComponents.h"
 
 namespace catpack {
@@ -113,11 +113,9 @@ TEST(CourseContentTest, LevelDataRowsCountTheKindsInEachPart) {
     })) << LoadExcel::kColumns[c];
   for (const std::string& part : LevelPartFiles()) EXPECT_TRUE(testing::kPartIds.contains(part)) << part;
 
-  const auto previousRoot = cp::Resources::Root();
-  cp::Resources::SetRoot(kAssets);
-  LoadExcel table;
+  testing::LevelTable level(kAssets);
+  LoadExcel& table = level.loader;
   table.LoadLevelData();
-  cp::Resources::SetRoot(previousRoot);
   ASSERT_EQ(table.levelDatabase.size(), testing::kPartIds.size()) << "one row per part";
 
   for (const auto& [part, id] : testing::kPartIds) {

@@ -24,7 +24,8 @@ TEST(LoadExcel, EachColumnLandsInItsField) {
   testing::ResourceFolder folder;
   folder.Write("LevelData.csv", kHeader + "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18\r\n" +
                                     "-2147483648,0,2147483647,0,0,0,0,0,0,0,0,0,0,0,0,0,0,\"4.0\"\r\n");
-  LoadExcel loader;
+  testing::LevelTable table(folder.Root());
+  LoadExcel& loader = table.loader;
   loader.blankLevelConfig.coin = 99;
   loader.LoadLevelData();
   ASSERT_EQ(loader.levelDatabase.size(), 2u) << (folder.errors.empty() ? "" : folder.errors[0]);
@@ -40,7 +41,8 @@ TEST(LoadExcel, EachColumnLandsInItsField) {
 TEST(LoadExcel, ATableSavedWithAByteOrderMarkLoads) {
   testing::ResourceFolder folder;
   folder.Write("LevelData.csv", "\xEF\xBB\xBF" + kHeader + "7,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\n");
-  LoadExcel loader;
+  testing::LevelTable table(folder.Root());
+  LoadExcel& loader = table.loader;
   loader.LoadLevelData();
   ASSERT_EQ(loader.levelDatabase.size(), 1u) << (folder.errors.empty() ? "" : folder.errors[0]);
   EXPECT_EQ(loader.levelDatabase[0].id, 7);
@@ -49,7 +51,8 @@ TEST(LoadExcel, ATableSavedWithAByteOrderMarkLoads) {
 TEST(LoadExcel, ReloadReplacesTheTable) {
   testing::ResourceFolder folder;
   folder.Write("LevelData.csv", kHeader + "1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\n");
-  LoadExcel loader;
+  testing::LevelTable table(folder.Root());
+  LoadExcel& loader = table.loader;
   loader.LoadLevelData();
   loader.LoadLevelData();
   EXPECT_EQ(loader.levelDatabase.size(), 1u);
@@ -67,7 +70,8 @@ class LoadExcelFailure : public ::testing::TestWithParam<FailureCase> {};
 TEST_P(LoadExcelFailure, StopsAtTheBadRowKeepingEarlierRecords) {
   testing::ResourceFolder folder;
   if (!GetParam().text.empty()) folder.Write("LevelData.csv", GetParam().text);
-  LoadExcel loader;
+  testing::LevelTable table(folder.Root());
+  LoadExcel& loader = table.loader;
   loader.levelDatabase.push_back(LevelConfig::Empty());  // a previous load's record goes regardless
   loader.LoadLevelData();
   EXPECT_EQ(loader.levelDatabase.size(), GetParam().kept);
@@ -97,9 +101,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LoadExcel, ShippedTableLoads) {
-  testing::ResourceFolder folder;
-  cp::Resources::SetRoot(std::filesystem::path(CATPACK_SOURCE_DIR) / "assets");
-  LoadExcel loader;
+  testing::ResourceFolder folder;  // for its error lines
+  testing::LevelTable table(std::filesystem::path(CATPACK_SOURCE_DIR) / "assets");
+  LoadExcel& loader = table.loader;
   loader.LoadLevelData();
   EXPECT_TRUE(folder.errors.empty()) << folder.errors[0];
   ASSERT_FALSE(loader.levelDatabase.empty());

@@ -7,26 +7,28 @@
 #include <string_view>
 #include <vector>
 
+#include "game/course/LoadExcel.h"
+#include "platform/content/ContentLibrary.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
+#include "platform/core/World.h"
 
 namespace catpack::testing {
 
-// Points the resource root at a fresh temporary folder for one test and collects error log lines.
+// A fresh temporary asset folder for one test, with the error log lines collected.
 class ResourceFolder {
  public:
-  ResourceFolder() : previousRoot(cp::Resources::Root()) {
-    root = std::filesystem::temp_directory_path() /
-           ("catpack_csv_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
+  ResourceFolder()
+      : root(std::filesystem::temp_directory_path() /
+             ("catpack_csv_" + std::to_string(::getpid()) + "_" + std::to_string(counter++))),
+        assets(root) {
     std::filesystem::create_directories(root / "resources");
-    cp::Resources::SetRoot(root);
     sink = cp::Log::AddSink([this](cp::LogLevel level, std::string_view line) {
       if (level == cp::LogLevel::Error) errors.emplace_back(line);
     });
   }
   ~ResourceFolder() {
     cp::Log::RemoveSink(sink);
-    cp::Resources::SetRoot(previousRoot);
     std::filesystem::remove_all(root);
   }
   ResourceFolder(const ResourceFolder&) = delete;
@@ -35,14 +37,27 @@ class ResourceFolder {
   void Write(const std::string& fileName, std::string_view text) const {
     std::ofstream(root / "resources" / fileName, std::ios::binary) << text;
   }
+  const std::filesystem::path& Root() const { return root; }
+  const cp::Resources& Assets() const { return assets; }
 
   std::vector<std::string> errors;
 
  private:
   static inline int counter = 0;
-  std::filesystem::path previousRoot;
   std::filesystem::path root;
+  cp::Resources assets;
   int sink = 0;
+};
+
+// The level table as the game holds it: a component in a world whose content library owns `assetFolder`.
+struct LevelTable {
+  explicit LevelTable(const std::filesystem::path& assetFolder) : content(assetFolder) {
+    world.Provide(content);
+  }
+
+  cp::ContentLibrary content;
+  cp::World world;
+  LoadExcel& loader = world.BuildObject("LevelTable").Add<LoadExcel>();
 };
 
 }  // namespace catpack::testing

@@ -6,10 +6,10 @@
 
 #include "platform/anim/AnimationSystem.h"
 #include "platform/anim/SkeletonAnimation.h"
-#include "platform/core/Log.h"
-#include "platform/core/Resources.h"
+#include "platform/content/ContentLibrary.h"
 #include "platform/core/World.h"
 #include "platform/tween/Tweens.h"
+#include "support/ErrorLog.h"
 
 namespace cp {
 
@@ -20,20 +20,16 @@ class AnimGlueTest : public ::testing::Test {
 
   AnimationSystem system;
   Tweens tweens;
+  ContentLibrary content{CATPACK_SOURCE_DIR "/assets"};
   World world;  // after the system: the world's objects go first
-  std::vector<std::string> errors;
-  int sink = -1;
+  test::ErrorLog log;
 
   AnimGlueTest() {
-    Resources::SetRoot(CATPACK_SOURCE_DIR "/assets");
     world.AddSystem(system);
+    world.Provide(content);
     world.Provide(system);
     world.Provide<Tweens>(tweens);
-    sink = Log::AddSink([this](LogLevel level, std::string_view text) {
-      if (level == LogLevel::Error) errors.emplace_back(text);
-    });
   }
-  ~AnimGlueTest() override { Log::RemoveSink(sink); }
 
   // An object whose SkeletonAnimation is created with these values, as a scene load would.
   SkeletonAnimation& Player(const std::string& name, const std::string& skeleton, bool useRealTime = false,

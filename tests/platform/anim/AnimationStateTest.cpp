@@ -5,7 +5,7 @@
 
 #include "platform/anim/AnimationState.h"
 #include "platform/anim/SkeletonJson.h"
-#include "platform/core/Log.h"
+#include "support/ErrorLog.h"
 
 namespace cp {
 namespace {
@@ -99,16 +99,12 @@ TEST_F(AnimationStateTest, ListenerThatStartsAnotherAnimationEndsTheOldOnesEvent
 }
 
 TEST_F(AnimationStateTest, UnknownAnimationLogsAndKeepsTheTrack) {
-  std::vector<std::string> errors;
-  const int sink = Log::AddSink([&](LogLevel level, std::string_view text) {
-    if (level == LogLevel::Error) errors.emplace_back(text);
-  });
+  test::ErrorLog errors;
   const std::shared_ptr<TrackEntry> swing = state->SetAnimation("Swing", true, 1);
   EXPECT_EQ(state->SetAnimation("Jump_Upp", false, 1), nullptr);
-  Log::RemoveSink(sink);
   EXPECT_EQ(state->Current(), swing);
-  ASSERT_EQ(errors.size(), 1u);
-  EXPECT_EQ(errors[0], "test.json: unknown animation \"Jump_Upp\"");
+  ASSERT_EQ(errors.lines.size(), 1u);
+  EXPECT_EQ(errors.lines[0], "test.json: unknown animation \"Jump_Upp\"");
 }
 
 TEST_F(AnimationStateTest, PoseChainsBoneTransformsAndAppliesTint) {

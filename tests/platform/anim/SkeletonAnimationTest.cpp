@@ -38,7 +38,7 @@ TEST_F(AnimGlueTest, NonLoopingAnimationCompletesOnceAfterItsDuration) {
     EXPECT_EQ(completed.size(), 1u);
     EXPECT_TRUE(entry->IsComplete());
   }
-  EXPECT_TRUE(errors.empty());
+  EXPECT_TRUE(log.lines.empty());
 }
 
 TEST_F(AnimGlueTest, ListenerMayStartTheNextAnimation) {
@@ -105,16 +105,16 @@ TEST_F(AnimGlueTest, BadSkeletonIsReportedAtCreationAndPlaysNothing) {
   };
   for (const BadCase& c : cases) {
     SCOPED_TRACE(c.skeleton);
-    errors.clear();
+    log.lines.clear();
     SkeletonAnimation& broken = Player("Broken", c.skeleton, false, "Run");
-    EXPECT_TRUE(Contains(errors, "Broken/SkeletonAnimation.skeleton", c.says))
-        << ::testing::PrintToString(errors);
+    EXPECT_TRUE(Contains(log.lines, "Broken/SkeletonAnimation.skeleton", c.says))
+        << ::testing::PrintToString(log.lines);
     EXPECT_EQ(broken.SetAnimation("Run", true, 1), nullptr);
     EXPECT_EQ(broken.Current(), nullptr);
     EXPECT_EQ(broken.State(), nullptr);
     EXPECT_TRUE(broken.Pose().draws.empty());
     Frames(2);
-    EXPECT_EQ(errors.size(), 1u);  // reported once, not every call or frame
+    EXPECT_EQ(log.lines.size(), 1u);  // reported once, not every call or frame
   }
 }
 
@@ -125,13 +125,13 @@ TEST_F(AnimGlueTest, UnknownAnimationAndSkinNameTheObjectAndLeaveTheTrack) {
   cat.skin = "tartan";
   cat.startAnimation = "Fly";
   world.Adopt(object);
-  EXPECT_TRUE(Contains(errors, "Cat/SkeletonAnimation.skin", "\"tartan\""));
-  EXPECT_TRUE(Contains(errors, "Cat/SkeletonAnimation.startAnimation", "\"Fly\""));
+  EXPECT_TRUE(Contains(log.lines, "Cat/SkeletonAnimation.skin", "\"tartan\""));
+  EXPECT_TRUE(Contains(log.lines, "Cat/SkeletonAnimation.startAnimation", "\"Fly\""));
   EXPECT_EQ(cat.Current(), nullptr);
 
   const auto run = cat.SetAnimation("Run", true, 1);
   EXPECT_EQ(cat.SetAnimation("Walk", true, 1), nullptr);
-  EXPECT_TRUE(Contains(errors, "Cat/SkeletonAnimation", "\"Walk\""));
+  EXPECT_TRUE(Contains(log.lines, "Cat/SkeletonAnimation", "\"Walk\""));
   EXPECT_EQ(cat.Current(), run);
 }
 
@@ -167,8 +167,8 @@ TEST_F(AnimGlueTest, ContentSetsTheEditorFields) {
   std::ofstream(root / "scenes" / "test.json") << R"({"objects": [{"name": "Hint", "components": [
       {"type": "SkeletonAnimation", "skeleton": "cat", "skin": "grey", "startAnimation": "Jump_Up",
        "loop": false, "useRealTime": true}]}]})";
-  ContentLibrary content(root);
-  world.Adopt(content.BuildScene(world, "test"));
+  ContentLibrary scene(root);
+  world.Adopt(scene.BuildScene(world, "test"));
   auto* hint = world.Find("Hint")->Get<SkeletonAnimation>();
   ASSERT_NE(hint->Current(), nullptr);
   EXPECT_EQ(hint->Current()->Name(), "Jump_Up");
@@ -177,7 +177,7 @@ TEST_F(AnimGlueTest, ContentSetsTheEditorFields) {
   world.clock.timeScale = 0;
   Frames(24);
   EXPECT_TRUE(hint->Current()->IsComplete());
-  EXPECT_TRUE(errors.empty()) << ::testing::PrintToString(errors);
+  EXPECT_TRUE(log.lines.empty()) << ::testing::PrintToString(log.lines);
 }
 
 }  // namespace

@@ -11,8 +11,8 @@
 #include <thread>
 
 #include "platform/core/ContinuationQueue.h"
-#include "platform/core/Log.h"
 #include "platform/services/RemoteConfigService.h"
+#include "support/ErrorLog.h"
 #include "support/LoopbackServer.h"
 
 namespace cp {
@@ -32,18 +32,6 @@ bool DrainUntil(Done done) {
   }
   return done();
 }
-
-// Captures log lines for the life of the object.
-struct LogCapture {
-  LogCapture() {
-    id = Log::AddSink([this](LogLevel level, std::string_view text) {
-      if (level == LogLevel::Error) errors.emplace_back(text);
-    });
-  }
-  ~LogCapture() { Log::RemoveSink(id); }
-  int id;
-  std::vector<std::string> errors;
-};
 
 RemoteConfigSettings Settings(std::string source, std::chrono::milliseconds timeout = 2000ms,
                               int fetchesPerWindow = 5, std::chrono::seconds window = 60s) {
@@ -101,16 +89,16 @@ TEST(RemoteConfigService, ServerErrorsAndTimeoutsFailTheFetchAndAreLogged) {
   };
   for (const Case& c : {Case{"/broken", "HTTP status 500"}, Case{"/slow", "request failed"}}) {
     SCOPED_TRACE(c.path);
-    LogCapture log;
+    test::ErrorLog log;
     RemoteConfigService config(mainThread, Settings(server.Url(c.path), 300ms));
     EXPECT_EQ(FetchAndWait(config).outcome, TaskOutcome::Failed);
     const auto info = config.Info();
     EXPECT_EQ(info.lastFetchStatus, LastFetchStatus::Failure);
     EXPECT_EQ(info.failureReason, FetchFailureReason::Error);
-    DrainUntil([&] { return !log.errors.empty(); });
-    ASSERT_EQ(log.errors.size(), 1u);
-    EXPECT_NE(log.errors[0].find(server.Url(c.path)), std::string::npos) << log.errors[0];
-    EXPECT_NE(log.errors[0].find(c.logged), std::string::npos) << log.errors[0];
+    DrainUntil([&] { return !log.lines.empty(); });
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find(server.Url(c.path)), std::string::npos) << log.lines[0];
+    EXPECT_NE(log.lines[0].find(c.logged), std::string::npos) << log.lines[0];
   }
 }
 
@@ -125,14 +113,14 @@ TEST(RemoteConfigService, ASlowOrHugeAnswerFailsInTimeAndAQuitDoesNotWaitForIt) 
   for (const Case& c : {Case{"/drip", "no complete answer within 500 ms"},
                         Case{"/huge", "the answer is larger than 1048576 bytes"}}) {
     SCOPED_TRACE(c.path);
-    LogCapture log;
+    test::ErrorLog log;
     RemoteConfigService config(mainThread, Settings(server.Url(c.path), 500ms));
     const auto started = std::chrono::steady_clock::now();
     EXPECT_EQ(FetchAndWait(config).outcome, TaskOutcome::Failed);
     EXPECT_LT(std::chrono::steady_clock::now() - started, 5s) << "bounded by the deadline, not the server";
-    DrainUntil([&] { return !log.errors.empty(); });
-    ASSERT_EQ(log.errors.size(), 1u);
-    EXPECT_NE(log.errors[0].find(c.logged), std::string::npos) << log.errors[0];
+    DrainUntil([&] { return !log.lines.empty(); });
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find(c.logged), std::string::npos) << log.lines[0];
   }
   std::optional<TaskOutcome> outcome;
   auto config = std::make_unique<RemoteConfigService>(mainThread, Settings(server.Url("/drip"), 30000ms));
@@ -190,12 +178,12 @@ TEST(RemoteConfigService, BadFilesFailTheFetchWithTheFileNamed) {
   std::ofstream(notObject) << "[1, 2]";
   for (const auto& file : {notJson, notObject, (dir / "missing.json").string()}) {
     SCOPED_TRACE(file);
-    LogCapture log;
+    test::ErrorLog log;
     RemoteConfigService config(mainThread, Settings(file));
     EXPECT_EQ(FetchAndWait(config).outcome, TaskOutcome::Failed);
-    DrainUntil([&] { return !log.errors.empty(); });
-    ASSERT_EQ(log.errors.size(), 1u);
-    EXPECT_NE(log.errors[0].find(file), std::string::npos) << log.errors[0];
+    DrainUntil([&] { return !log.lines.empty(); });
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find(file), std::string::npos) << log.lines[0];
   }
 }
 

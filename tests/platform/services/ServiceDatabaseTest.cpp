@@ -10,12 +10,12 @@
 #include <functional>
 #include <sstream>
 
-#include "platform/core/Log.h"
 #include "platform/services/AnalyticsListing.h"
 #include "platform/services/ServiceDatabase.h"
 #include "platform/services/ServiceError.h"
 #include "platform/services/SqliteAnalytics.h"
 #include "platform/services/SqliteAttribution.h"
+#include "support/ErrorLog.h"
 
 namespace cp {
 namespace {
@@ -139,18 +139,6 @@ TEST_F(ServiceDatabaseTest, ListingOfAMissingOrForeignFileNamesTheFile) {
   }
 }
 
-// Collects the error lines written to the log while it exists.
-struct ErrorLines {
-  ErrorLines() {
-    id = Log::AddSink([this](LogLevel level, std::string_view text) {
-      if (level == LogLevel::Error) lines.emplace_back(text);
-    });
-  }
-  ~ErrorLines() { Log::RemoveSink(id); }
-  std::vector<std::string> lines;
-  int id;
-};
-
 // A database file that cannot be used is kept aside, a new one takes its place and the session's records
 // go there; the log says so in one line naming both files.
 struct BrokenCase {
@@ -173,7 +161,7 @@ TEST_P(BrokenDatabaseTest, IsMovedAsideAndANewOneServesTheSession) {
     for (int i = 0; i < 200; ++i) analytics.LogEvent("old", "payload", std::string(200, 'x'));
   }
   GetParam().spoil(file);
-  ErrorLines errors;
+  test::ErrorLog errors;
   {
     SqliteAnalytics analytics(mainThread, dir);
     analytics.LogEvent("home_screen");
@@ -211,7 +199,7 @@ TEST_F(ServiceDatabaseTest, ALockedDatabaseTurnsAnalyticsOffAndIsLeftAlone) {
   sqlite3* other = nullptr;
   ASSERT_EQ(sqlite3_open(ServiceDatabase::FileIn(dir).c_str(), &other), SQLITE_OK);
   ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
-  ErrorLines errors;
+  test::ErrorLog errors;
   {
     SqliteAnalytics analytics(mainThread, dir);
     analytics.Flush();
@@ -235,7 +223,7 @@ TEST_F(ServiceDatabaseTest, ALockedDatabaseTurnsAnalyticsOffAndIsLeftAlone) {
   ::signal(SIGXFSZ, SIG_IGN);
   const rlimit limit{64 * 1024, 64 * 1024};
   ::setrlimit(RLIMIT_FSIZE, &limit);
-  ErrorLines errors;
+  test::ErrorLog errors;
   ContinuationQueue mainThread;
   {
     SqliteAnalytics analytics(mainThread, dir);
@@ -262,7 +250,7 @@ TEST_F(ServiceDatabaseTest, AFullDiskIsReportedWithItsRealCause) {
 }
 
 TEST_F(ServiceDatabaseTest, WithoutADataFolderAppendsAreDroppedQuietly) {
-  ErrorLines errors;
+  test::ErrorLog errors;
   SqliteAnalytics analytics(mainThread, std::filesystem::path{});
   analytics.LogEvent("home_screen");
   analytics.Flush();

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Log.h"
+#include "support/ErrorLog.h"
 
 namespace cp::test {
 
@@ -23,21 +23,6 @@ class TempDir {
     std::filesystem::remove_all(path, ec);
   }
   std::filesystem::path path;
-};
-
-// Collects the error lines written to the log while it exists.
-class ErrorLog {
- public:
-  ErrorLog() {
-    id = Log::AddSink([this](LogLevel level, std::string_view text) {
-      if (level == LogLevel::Error) lines.emplace_back(text);
-    });
-  }
-  ~ErrorLog() { Log::RemoveSink(id); }
-  std::vector<std::string> lines;
-
- private:
-  int id;
 };
 
 inline void WriteText(const std::filesystem::path& path, const std::string& text) {

@@ -74,6 +74,7 @@ TEST(TextTableTest, BadFilesNameTheFileAndEntry) {
       EXPECT_NE(std::string(e.what()).find(file.string() + ": " + part), std::string::npos) << e.what();
     }
   };
+  expectError("{\"texts\": [", "not valid JSON at byte");
   expectError("[]", "expected {\"texts\"");
   expectError(R"({"texts": [{"zh": "a"}, 3]})", "texts[1]: expected");
   expectError(R"({"texts": [{"zh": 1}]})", "texts[0].zh: expected a text");

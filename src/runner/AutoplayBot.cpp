@@ -133,9 +133,13 @@ bool AutoplayBot::Continues(const JumpPlanner& planner, const JumpPlanner::Fligh
   const auto& after = untouched.Flown();
   if (after.firstLoss < 0) return true;
   const int survivors = int(flight.end.cats.size());
+  // A flight that has lost a cat cannot bring them all through.
+  const JumpPlanner::Worth whole = [&](const JumpPlanner::Plan&, const JumpPlanner::Outlook& outlook) {
+    return outlook.alive == survivors;
+  };
   for (int wait = 0; wait <= std::min(after.firstLoss, kMaxWait); wait += 3)
     for (int hold : {0, 4, 8, 14}) {
-      const auto next = planner.Fly(untouched, JumpPlanner::Plan{wait, hold}, kFlight, kSettle);
+      const auto next = planner.Fly(untouched, JumpPlanner::Plan{wait, hold}, kFlight, kSettle, whole);
       if (next.jumped && next.survivors == survivors) return true;
     }
   return false;
@@ -166,9 +170,14 @@ bool AutoplayBot::StillGood(const JumpPlanner& planner, const JumpPlanner::State
   plan.wait -= int(frame - chosenAt);
   // A cat that joined since may need another touch.
   if (plan.wait < 0 || frame - chosenAt >= kReplan || now.cats.size() != chosenPack) return false;
-  const auto flight = planner.Fly(now, plan, kFlight, kSettle);
-  return flight.jumped && flight.survivors >= chosen->flight.survivors &&
-         flight.margin >= chosen->flight.margin - kMarginStep;
+  const int survivors = chosen->flight.survivors;
+  const float margin = chosen->flight.margin - kMarginStep;
+  // Once no more cats may be lost, the narrowest margin so far is the most the flight can end with.
+  const JumpPlanner::Worth enough = [&](const JumpPlanner::Plan&, const JumpPlanner::Outlook& outlook) {
+    return outlook.alive > survivors || (outlook.alive == survivors && outlook.margin >= margin);
+  };
+  const auto flight = planner.Fly(now, plan, kFlight, kSettle, enough);
+  return flight.jumped && !flight.cut && flight.survivors >= survivors && flight.margin >= margin;
 }
 
 AutoplayBot::Action AutoplayBot::DecidePerfect(const cp::World& world, float frameSeconds) {

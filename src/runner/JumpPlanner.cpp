@@ -135,8 +135,7 @@ WorldBox JumpPlanner::HazardBox(std::size_t index, const std::vector<float>& dri
 void JumpPlanner::Charge(std::vector<float>& drift, const Cat& lead, float shift) const {
   const auto& hazards = view.Hazards();
   drift.resize(hazards.size(), 0.0f);
-  for (std::size_t i = 0; i < hazards.size(); ++i) {
-    if (!hazards[i].charges) continue;
+  for (std::size_t i : view.Charging()) {
     const cp::Vec3 at = hazards[i].position;
     const float dx = at.x + drift[i] - (lead.x + shift), dy = at.y - (lead.feet + shape.feetBelowOrigin);
     if (dx * dx + dy * dy < CatchTheCats::DISTANCE_TO_PLAYER * CatchTheCats::DISTANCE_TO_PLAYER)
@@ -144,16 +143,26 @@ void JumpPlanner::Charge(std::vector<float>& drift, const Cat& lead, float shift
   }
 }
 
-float JumpPlanner::Clearance(Track& track, float shift, const WorldBox& box,
-                             const std::vector<float>& drift) const {
-  float clearance = kEnough;
-  auto hazard = [&](std::size_t i) {
-    clearance = std::min(clearance, Gap(box, HazardBox(i, drift)));
+bool JumpPlanner::ClearOfHazards(Track& track, float shift, const WorldBox& box,
+                                 const std::vector<float>& drift, float& clearance) const {
+  auto clear = [&](const WorldBox& hazard) {
+    if (Overlap(box, hazard)) return false;
+    clearance = std::min(clearance, Gap(box, hazard));
     return true;
   };
-  EachNear(track, shift, false, hazard);
-  for (std::size_t i = 0; i < view.Hazards().size(); ++i)
-    if (view.Hazards()[i].charges) hazard(i);
+  // A hazard that stays in place has not drifted.
+  bool hit = false;
+  EachNear(track, shift, false, [&](std::size_t i) {
+    hit = !clear(view.Hazards()[i].box);
+    return !hit;
+  });
+  if (hit) return false;
+  for (std::size_t i : view.Charging())
+    if (!clear(HazardBox(i, drift))) return false;
+  return true;
+}
+
+float JumpPlanner::GroundClearance(Track& track, float shift, const WorldBox& box, float clearance) const {
   EachGroundNear(track, shift, [&](const WorldBox& ground) {
     // Only ground still ahead can be run into; the corner of its top is what the box must pass.
     if (ground.left < box.right - kTouching || ground.top < box.bottom - kEnough) return true;
@@ -181,16 +190,10 @@ bool JumpPlanner::Step(Track& track, float shift, const std::vector<float>& drif
     return true;
   });
   if (ranInto) return false;
-  bool hit = false;
-  auto hazard = [&](std::size_t i) {
-    hit = Overlap(box, HazardBox(i, drift));
-    return !hit;
-  };
-  EachNear(track, shift, false, hazard);
-  for (std::size_t i = 0; i < view.Hazards().size() && !hit; ++i)
-    if (view.Hazards()[i].charges) hazard(i);
-  if (hit) return false;
-  track.margin = std::min(track.margin, Clearance(track, shift, box, drift));
+  // How close the box comes to a hazard, or to ground it would run into.
+  float clearance = kEnough;
+  if (!ClearOfHazards(track, shift, box, drift, clearance)) return false;
+  track.margin = std::min(track.margin, GroundClearance(track, shift, box, clearance));
   return cat.feet + shape.feetBelowOrigin >= PlayerManager::kLostBelowY;
 }
 
@@ -292,9 +295,32 @@ JumpPlanner::Flight JumpPlanner::Finish(Run& run, const State& from) const {
   return std::move(flight);
 }
 
-JumpPlanner::Flight JumpPlanner::Fly(const State& from, std::optional<Plan> plan, int frames,
-                                     int settle) const {
+JumpPlanner::Outlook JumpPlanner::OutlookOf(const Run& run) {
+  Outlook outlook;
+  outlook.leadSafe = run.flight.leadSafe;
+  for (const Track& track : run.tracks) {
+    if (!track.alive) continue;
+    ++outlook.alive;
+    outlook.margin = std::min(outlook.margin, track.margin);
+  }
+  return outlook;
+}
+
+JumpPlanner::Flight JumpPlanner::FlyOn(Run& run, const State& from, const Plan& plan, int frames, int settle,
+                                       const Worth& worth) const {
+  while (run.f < frames && Advance(run, from, plan, settle)) {
+    if (worth && !worth(plan, OutlookOf(run))) {
+      run.flight.cut = true;
+      break;
+    }
+  }
+  return Finish(run, from);
+}
+
+JumpPlanner::Flight JumpPlanner::Fly(const State& from, std::optional<Plan> plan, int frames, int settle,
+                                     const Worth& worth) const {
   Run run = Begin(from);
+  if (plan) return FlyOn(run, from, *plan, frames, settle, worth);
   while (run.f < frames && Advance(run, from, plan, settle)) {
   }
   return Finish(run, from);
@@ -315,25 +341,24 @@ JumpPlanner::Untouched JumpPlanner::FlyUntouched(const State& from, int frames, 
   return untouched;
 }
 
-JumpPlanner::Flight JumpPlanner::Fly(const Untouched& untouched, Plan plan, int frames, int settle) const {
+JumpPlanner::Flight JumpPlanner::Fly(const Untouched& untouched, Plan plan, int frames, int settle,
+                                     const Worth& worth) const {
   const Untouched::Frames& shared = *untouched.frames;
   if (plan.wait < 0 || std::size_t(plan.wait) >= shared.starts.size())
-    return Fly(shared.from, plan, frames, settle);
+    return Fly(shared.from, plan, frames, settle, worth);
   Run run = shared.starts[std::size_t(plan.wait)];
-  while (run.f < frames && Advance(run, shared.from, plan, settle)) {
-  }
-  return Finish(run, shared.from);
+  return FlyOn(run, shared.from, plan, frames, settle, worth);
 }
 
 std::vector<JumpPlanner::Flight> JumpPlanner::FlyHolds(const Untouched& untouched, int wait,
-                                                       const std::vector<int>& holds, int frames,
-                                                       int settle) const {
+                                                       const std::vector<int>& holds, int frames, int settle,
+                                                       const Worth& worth) const {
   const Untouched::Frames& shared = *untouched.frames;
   std::vector<Flight> flights(holds.size());
   if (holds.empty()) return flights;
   if (wait < 0 || std::size_t(wait) >= shared.starts.size()) {
     for (std::size_t i = 0; i < holds.size(); ++i)
-      flights[i] = Fly(untouched, {wait, holds[i]}, frames, settle);
+      flights[i] = Fly(untouched, {wait, holds[i]}, frames, settle, worth);
     return flights;
   }
   // The touch renews from frame `wait` to `wait + Renewals(hold)`; every body is at least a frame behind it,
@@ -341,26 +366,36 @@ std::vector<JumpPlanner::Flight> JumpPlanner::FlyHolds(const Untouched& untouche
   auto renewals = [&](int hold) { return std::min(hold + 1, model.maxStarts - 1); };
   const std::size_t longest = holds.size() - 1;
   std::vector<std::optional<Run>> forks(longest);
+  // Until it forks off, a shorter hold stands where the longest one does, and is given up with it.
+  std::vector<bool> given(holds.size(), false);
   Run run = shared.starts[std::size_t(wait)];
   const Plan plan{wait, holds[longest]};
   for (bool going = true; going && run.f < frames;) {
     for (std::size_t i = 0; i < longest; ++i)
-      if (run.f == wait + renewals(holds[i]) + 1 && run.flight.jumped) {
+      if (run.f == wait + renewals(holds[i]) + 1 && run.flight.jumped && !given[i]) {
         forks[i] = run;
         forks[i]->planned.last = run.planned.first + renewals(holds[i]);
       }
     going = Advance(run, shared.from, plan, settle);
+    if (!going || !worth) continue;
+    const Outlook outlook = OutlookOf(run);
+    bool any = false;
+    for (std::size_t i = 0; i < holds.size(); ++i) {
+      if (given[i] || (i < longest && forks[i])) continue;
+      given[i] = !worth(Plan{wait, holds[i]}, outlook);
+      any = any || !given[i];
+    }
+    going = any;
   }
   flights[longest] = Finish(run, shared.from);
+  flights[longest].cut = given[longest];
   for (std::size_t i = 0; i < longest; ++i) {
-    if (!forks[i]) {  // the longest flight ended before telling them apart
-      flights[i] = Fly(untouched, {wait, holds[i]}, frames, settle);
-      continue;
-    }
-    Run& fork = *forks[i];
-    while (fork.f < frames && Advance(fork, shared.from, Plan{wait, holds[i]}, settle)) {
-    }
-    flights[i] = Finish(fork, shared.from);
+    if (given[i])
+      flights[i].cut = true;
+    else if (!forks[i])  // the longest flight ended before telling them apart
+      flights[i] = Fly(untouched, {wait, holds[i]}, frames, settle, worth);
+    else
+      flights[i] = FlyOn(*forks[i], shared.from, Plan{wait, holds[i]}, frames, settle, worth);
   }
   return flights;
 }

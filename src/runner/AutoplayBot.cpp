@@ -37,10 +37,10 @@ PlayerController* LeadOf(const cp::World& world) {
 }
 
 // Most cats first, the lead above all; then the widest margin; then the latest touch, which keeps the
-// choice open longest.
+// choice open longest; then the shortest hold.
 auto Rank(const JumpPlanner::Plan& plan, const JumpPlanner::Flight& flight) {
   return std::tuple(flight.leadSafe, flight.survivors, int(std::floor(flight.margin / kMarginStep)),
-                    plan.wait);
+                    plan.wait, -plan.hold);
 }
 
 }  // namespace

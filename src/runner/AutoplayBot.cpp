@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <tuple>
 #include <utility>
 
@@ -38,9 +39,17 @@ PlayerController* LeadOf(const cp::World& world) {
 
 // Most cats first, the lead above all; then the widest margin; then the latest touch, which keeps the
 // choice open longest; then the shortest hold.
+auto Rank(const JumpPlanner::Plan& plan, bool leadSafe, int survivors, float margin) {
+  return std::tuple(leadSafe, survivors, int(std::floor(margin / kMarginStep)), plan.wait, -plan.hold);
+}
+
 auto Rank(const JumpPlanner::Plan& plan, const JumpPlanner::Flight& flight) {
-  return std::tuple(flight.leadSafe, flight.survivors, int(std::floor(flight.margin / kMarginStep)),
-                    plan.wait, -plan.hold);
+  return Rank(plan, flight.leadSafe, flight.survivors, flight.margin);
+}
+
+// A flight under way ranks at most by what it can still end with.
+auto Rank(const JumpPlanner::Plan& plan, const JumpPlanner::Outlook& outlook) {
+  return Rank(plan, outlook.leadSafe, outlook.alive, outlook.margin);
 }
 
 }  // namespace
@@ -145,24 +154,80 @@ bool AutoplayBot::Continues(const JumpPlanner& planner, const JumpPlanner::Fligh
   return false;
 }
 
-std::optional<AutoplayBot::Choice> AutoplayBot::Choose(const JumpPlanner& planner,
-                                                       const JumpPlanner::State& now) const {
-  const auto untouched = planner.FlyUntouched(now, kHorizon, kMaxWait + 1);
-  const auto& ahead = untouched.Flown();
-  if (ahead.firstLoss < 0) return std::nullopt;
-  std::vector<Choice> choices;
-  for (int wait = 0; wait <= std::min(ahead.firstLoss, kMaxWait); wait += wait < 2 ? 1 : 2) {
-    auto flights = planner.FlyHolds(untouched, wait, kHolds, kFlight, kSettle);
-    for (std::size_t i = 0; i < kHolds.size(); ++i)
-      if (flights[i].jumped) choices.push_back({JumpPlanner::Plan{wait, kHolds[i]}, std::move(flights[i])});
+void AutoplayBot::Ranking::Add(Choice choice, std::size_t count) {
+  const auto at = std::find_if(best.begin(), best.end(), [&](const Choice& other) {
+    return Rank(choice.plan, choice.flight) > Rank(other.plan, other.flight);
+  });
+  if (std::size_t(at - best.begin()) >= count || choice.flight.cut) {
+    rest.push_back(std::move(choice));
+    return;
   }
-  if (choices.empty()) return std::nullopt;
-  std::sort(choices.begin(), choices.end(),
+  best.insert(at, std::move(choice));
+  if (best.size() <= count) return;
+  rest.push_back(std::move(best.back()));
+  best.pop_back();
+}
+
+JumpPlanner::Worth AutoplayBot::Ranking::Bar(std::size_t count) const {
+  return [this, count](const JumpPlanner::Plan& plan, const JumpPlanner::Outlook& outlook) {
+    return best.size() < count || Rank(plan, outlook) > Rank(best.back().plan, best.back().flight);
+  };
+}
+
+AutoplayBot::Ranking AutoplayBot::Rate(const JumpPlanner& planner, const JumpPlanner::Untouched& untouched,
+                                       std::optional<int> likely) const {
+  std::vector<int> waits;
+  for (int wait = 0; wait <= std::min(untouched.Flown().firstLoss, kMaxWait); wait += wait < 2 ? 1 : 2)
+    waits.push_back(wait);
+  // The latest touches first: they win ties, so they raise the bar the others must clear soonest. Sooner
+  // still the one likely best, which raises it most.
+  std::reverse(waits.begin(), waits.end());
+  if (likely && !waits.empty()) {
+    const auto nearest = std::min_element(waits.begin(), waits.end(), [&](int a, int b) {
+      return std::abs(a - *likely) < std::abs(b - *likely);
+    });
+    std::rotate(waits.begin(), nearest, nearest + 1);
+  }
+  Ranking ranking;
+  const auto bar = ranking.Bar(1);
+  for (int wait : waits) {
+    auto flights = planner.FlyHolds(untouched, wait, kHolds, kFlight, kSettle, bar);
+    for (std::size_t i = 0; i < kHolds.size(); ++i)
+      if (flights[i].jumped) ranking.Add({JumpPlanner::Plan{wait, kHolds[i]}, std::move(flights[i])}, 1);
+  }
+  return ranking;
+}
+
+void AutoplayBot::Widen(const JumpPlanner& planner, const JumpPlanner::Untouched& untouched, Ranking& ranking,
+                        std::size_t count) const {
+  std::vector<Choice> rest = std::move(ranking.rest);
+  ranking.rest.clear();
+  std::sort(rest.begin(), rest.end(),
             [](const Choice& a, const Choice& b) { return Rank(a.plan, a.flight) > Rank(b.plan, b.flight); });
-  // The best that leaves the pack a way on; failing that, simply the best.
-  for (std::size_t i = 0; i < choices.size() && i < std::size_t(kChecked); ++i)
-    if (Continues(planner, choices[i].flight)) return choices[i];
-  return choices.front();
+  const auto bar = ranking.Bar(count);
+  for (Choice& choice : rest) {
+    // What is left could at best end no better than the last of the best.
+    if (!bar(choice.plan, {choice.flight.leadSafe, choice.flight.survivors, choice.flight.margin})) break;
+    if (choice.flight.cut) choice.flight = planner.Fly(untouched, choice.plan, kFlight, kSettle, bar);
+    ranking.Add(std::move(choice), count);
+  }
+}
+
+std::optional<AutoplayBot::Choice> AutoplayBot::Choose(const JumpPlanner& planner,
+                                                       const JumpPlanner::State& now,
+                                                       std::optional<int> likely) const {
+  const auto untouched = planner.FlyUntouched(now, kHorizon, kMaxWait + 1);
+  if (untouched.Flown().firstLoss < 0) return std::nullopt;
+  // The best that leaves the pack a way on; failing that, simply the best. Mostly the best does, so the
+  // runners-up are only flown out when it does not.
+  auto ranking = Rate(planner, untouched, likely);
+  auto& best = ranking.best;
+  if (best.empty()) return std::nullopt;
+  if (Continues(planner, best.front().flight)) return best.front();
+  Widen(planner, untouched, ranking, kChecked);
+  for (std::size_t i = 1; i < best.size(); ++i)
+    if (Continues(planner, best[i].flight)) return best[i];
+  return best.front();
 }
 
 bool AutoplayBot::StillGood(const JumpPlanner& planner, const JumpPlanner::State& now) const {
@@ -194,7 +259,10 @@ AutoplayBot::Action AutoplayBot::DecidePerfect(const cp::World& world, float fra
   now.earlier = {int(std::max(lastJumpFirst - frame, -1000L)), int(std::max(lastJumpLast - frame, -1000L))};
   const JumpPlanner planner(view, model, shape);
   if (!chosen || !StillGood(planner, now)) {
-    chosen = Choose(planner, now);
+    // The touch chosen last, if still to come, is likely near the best again.
+    std::optional<int> likely;
+    if (chosen) likely = chosen->plan.wait - int(frame - chosenAt);
+    chosen = Choose(planner, now, likely);
     chosenAt = frame;
     chosenPack = now.cats.size();
   }

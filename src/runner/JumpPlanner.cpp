@@ -157,8 +157,12 @@ bool JumpPlanner::ClearOfHazards(Track& track, float shift, const WorldBox& box,
     return !hit;
   });
   if (hit) return false;
-  for (std::size_t i : view.Charging())
-    if (!clear(HazardBox(i, drift))) return false;
+  for (std::size_t i : view.Charging()) {
+    const WorldBox hazard = HazardBox(i, drift);
+    // Further than kEnough along x it can neither touch the box nor narrow the clearance.
+    if (hazard.left - box.right > kEnough || box.left - hazard.right > kEnough) continue;
+    if (!clear(hazard)) return false;
+  }
   return true;
 }
 
@@ -379,20 +383,24 @@ std::vector<JumpPlanner::Flight> JumpPlanner::FlyHolds(const Untouched& untouche
     going = Advance(run, shared.from, plan, settle);
     if (!going || !worth) continue;
     const Outlook outlook = OutlookOf(run);
-    bool any = false;
+    going = false;
     for (std::size_t i = 0; i < holds.size(); ++i) {
       if (given[i] || (i < longest && forks[i])) continue;
       given[i] = !worth(Plan{wait, holds[i]}, outlook);
-      any = any || !given[i];
+      going = going || !given[i];
+      if (!given[i]) continue;
+      Flight& bound = flights[i];
+      bound.leadSafe = outlook.leadSafe;
+      bound.survivors = outlook.alive;
+      bound.margin = outlook.margin;
+      bound.jumped = run.flight.jumped;
+      bound.cut = true;
     }
-    going = any;
   }
-  flights[longest] = Finish(run, shared.from);
-  flights[longest].cut = given[longest];
+  if (!given[longest]) flights[longest] = Finish(run, shared.from);
   for (std::size_t i = 0; i < longest; ++i) {
-    if (given[i])
-      flights[i].cut = true;
-    else if (!forks[i])  // the longest flight ended before telling them apart
+    if (given[i]) continue;
+    if (!forks[i])  // the longest flight ended before telling them apart
       flights[i] = Fly(untouched, {wait, holds[i]}, frames, settle, worth);
     else
       flights[i] = FlyOn(*forks[i], shared.from, Plan{wait, holds[i]}, frames, settle, worth);

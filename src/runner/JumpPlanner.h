@@ -55,7 +55,9 @@ class JumpPlanner {
     int firstLoss = -1;   // frame of the first cat lost, if any
     State end;            // the surviving cats where the flight ended
     bool jumped = false;  // the touch found the lead on the ground
-    bool cut = false;     // given up once it could no longer end well enough (see Worth)
+    // Given up once it could no longer end well enough (see Worth); `leadSafe`, `survivors` and `margin` are
+    // then the most it could still have ended with.
+    bool cut = false;
   };
   // The best a flight under way can still end with: its cats can only be lost, and each living cat's margin
   // can only narrow (the flight's margin is the narrowest of the cats that come through).

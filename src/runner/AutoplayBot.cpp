@@ -89,8 +89,7 @@ JumpModel AutoplayBot::ModelOf(const cp::World& world, const PlayerController& l
   model.launchSpeed = lead.jumpForce;
   model.maxStarts = std::max(1, int(std::lround(lead.jumpTime / frameSeconds)));
   const float scale = lead.rb ? lead.rb->gravityScale : 1;
-  if (auto* physics = world.TryService<cp::PhysicsWorld>())
-    model.gravity = std::fabs(physics->Gravity().y) * scale;
+  model.gravity = std::fabs(world.Service<cp::PhysicsWorld>().Gravity().y) * scale;
   if (cp::Object* hub = world.Find("GameSettings"))
     if (auto* settings = hub->Get<GameSettings>()) {
       model.speed = settings->currentSpeed;

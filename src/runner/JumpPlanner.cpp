@@ -32,6 +32,13 @@ float Gap(const WorldBox& a, const WorldBox& b) {
   return std::max({b.left - a.right, a.left - b.right, b.bottom - a.top, a.bottom - b.top});
 }
 
+// Whether a feet check, a circle at (cx, cy) of radius r, touches the ground box.
+bool Touches(const WorldBox& ground, float cx, float cy, float r) {
+  const float dx = std::max({ground.left - cx, 0.0f, cx - ground.right});
+  const float dy = std::max({ground.bottom - cy, 0.0f, cy - ground.top});
+  return dx * dx + dy * dy <= r * r;
+}
+
 bool InWindow(JumpPlanner::Starts starts, int delay, int frame) {
   return frame >= starts.first + delay && frame <= starts.last + delay;
 }
@@ -54,6 +61,7 @@ struct JumpPlanner::Track {
   bool airborne = false;  // has left the ground since its last renewal and not landed again
   int grounded = 0;       // frames on the ground in a row
   float margin = kEnough;
+  const WorldBox* under = nullptr;  // the ground under the feet check after the last step
   Near near;
 };
 
@@ -116,9 +124,7 @@ const WorldBox* JumpPlanner::GroundUnder(Track& track, float shift) const {
   const float cx = track.cat.x + shift + shape.feetX, cy = track.cat.feet, r = shape.feetRadius;
   const WorldBox* under = nullptr;
   EachGroundNear(track, shift, [&](const WorldBox& ground) {
-    const float dx = std::max({ground.left - cx, 0.0f, cx - ground.right});
-    const float dy = std::max({ground.bottom - cy, 0.0f, cy - ground.top});
-    if (dx * dx + dy * dy <= r * r) under = &ground;
+    if (Touches(ground, cx, cy, r)) under = &ground;
     return !under;
   });
   return under;
@@ -166,8 +172,11 @@ bool JumpPlanner::ClearOfHazards(Track& track, float shift, const WorldBox& box,
   return true;
 }
 
-float JumpPlanner::GroundClearance(Track& track, float shift, const WorldBox& box, float clearance) const {
+float JumpPlanner::GroundAround(Track& track, float shift, const WorldBox& box, float clearance) const {
+  const float cx = track.cat.x + shift + shape.feetX, cy = track.cat.feet, r = shape.feetRadius;
+  track.under = nullptr;
   EachGroundNear(track, shift, [&](const WorldBox& ground) {
+    if (!track.under && Touches(ground, cx, cy, r)) track.under = &ground;
     // Only ground still ahead can be run into; the corner of its top is what the box must pass.
     if (ground.left < box.right - kTouching || ground.top < box.bottom - kEnough) return true;
     const float ahead = ground.left - box.right, above = box.bottom - ground.top;
@@ -197,7 +206,7 @@ bool JumpPlanner::Step(Track& track, float shift, const std::vector<float>& drif
   // How close the box comes to a hazard, or to ground it would run into.
   float clearance = kEnough;
   if (!ClearOfHazards(track, shift, box, drift, clearance)) return false;
-  track.margin = std::min(track.margin, GroundClearance(track, shift, box, clearance));
+  track.margin = std::min(track.margin, GroundAround(track, shift, box, clearance));
   return cat.feet + shape.feetBelowOrigin >= PlayerManager::kLostBelowY;
 }
 
@@ -219,7 +228,7 @@ struct JumpPlanner::Untouched::Frames {
 JumpPlanner::Run JumpPlanner::Begin(const State& from) const {
   Run run;
   run.tracks.reserve(from.cats.size());
-  for (const Cat& cat : from.cats) run.tracks.push_back({cat, true, cat.air, 0, kEnough, {}});
+  for (const Cat& cat : from.cats) run.tracks.push_back({cat, true, cat.air, 0, kEnough, nullptr, {}});
   run.shift = from.shift;
   run.drift = from.drift;
   return run;
@@ -259,7 +268,7 @@ bool JumpPlanner::Advance(Run& run, const State& from, const std::optional<Plan>
   for (std::size_t k = 0; k < run.tracks.size(); ++k) {
     Track& track = run.tracks[k];
     if (!track.alive) continue;
-    const WorldBox* under = GroundUnder(track, shift);
+    const WorldBox* under = track.under;
     const int lastRenewal = std::max(earlier.last, planned.last) + track.cat.delay;
     if (under && track.airborne && track.cat.velocity <= 0 && f > lastRenewal) {
       const auto span = view.SpanOf(*under);

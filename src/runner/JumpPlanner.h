@@ -130,8 +130,9 @@ class JumpPlanner {
   // Whether the box stays out of every hazard, narrowing `clearance` to how close it comes to them.
   bool ClearOfHazards(Track& cat, float shift, const WorldBox& box, const std::vector<float>& drift,
                       float& clearance) const;
-  // `clearance` narrowed to how close the box comes to ground it would run into.
-  float GroundClearance(Track& cat, float shift, const WorldBox& box, float clearance) const;
+  // `clearance` narrowed to how close the box comes to ground it would run into; notes the ground under the
+  // feet check as it stands after the step.
+  float GroundAround(Track& cat, float shift, const WorldBox& box, float clearance) const;
 
   const CourseView& view;
   const JumpModel& model;

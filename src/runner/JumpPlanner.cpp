@@ -93,10 +93,14 @@ void JumpPlanner::Gather(Track& track, float shift) const {
                             [&](std::size_t i) { return !hazards[i].charges; }, near.hazards);
 }
 
-template <class Visit>
-void JumpPlanner::EachNear(Track& track, float shift, bool ground, Visit visit) const {
-  Near& near = track.near;
+void JumpPlanner::Nearby(Track& track, float shift) const {
+  const Near& near = track.near;
   if (!near.gathered || std::fabs(track.cat.x + shift - near.at) > kNearTravel) Gather(track, shift);
+}
+
+template <class Visit>
+void JumpPlanner::EachNear(const Track& track, bool ground, Visit visit) const {
+  const Near& near = track.near;
   const int count = ground ? near.groundCount : near.hazardCount;
   const auto& numbers = ground ? near.ground : near.hazards;
   for (int k = 0; k < count; ++k)
@@ -109,8 +113,8 @@ void JumpPlanner::EachNear(Track& track, float shift, bool ground, Visit visit) 
 }
 
 template <class Visit>
-void JumpPlanner::EachGroundNear(Track& track, float shift, Visit visit) const {
-  EachNear(track, shift, true, [&](std::size_t i) { return visit(view.Ground()[i]); });
+void JumpPlanner::EachGroundNear(const Track& track, Visit visit) const {
+  EachNear(track, true, [&](std::size_t i) { return visit(view.Ground()[i]); });
 }
 
 WorldBox JumpPlanner::BoxOf(const Track& track, float shift) const {
@@ -123,7 +127,8 @@ WorldBox JumpPlanner::BoxOf(const Track& track, float shift) const {
 const WorldBox* JumpPlanner::GroundUnder(Track& track, float shift) const {
   const float cx = track.cat.x + shift + shape.feetX, cy = track.cat.feet, r = shape.feetRadius;
   const WorldBox* under = nullptr;
-  EachGroundNear(track, shift, [&](const WorldBox& ground) {
+  Nearby(track, shift);
+  EachGroundNear(track, [&](const WorldBox& ground) {
     if (Touches(ground, cx, cy, r)) under = &ground;
     return !under;
   });
@@ -149,8 +154,7 @@ void JumpPlanner::Charge(std::vector<float>& drift, const Cat& lead, float shift
   }
 }
 
-bool JumpPlanner::ClearOfHazards(Track& track, float shift, const WorldBox& box,
-                                 const std::vector<float>& drift, float& clearance) const {
+bool JumpPlanner::ClearOfHazards(const Track& track, const WorldBox& box, float& clearance) const {
   auto clear = [&](const WorldBox& hazard) {
     if (Overlap(box, hazard)) return false;
     clearance = std::min(clearance, Gap(box, hazard));
@@ -158,13 +162,12 @@ bool JumpPlanner::ClearOfHazards(Track& track, float shift, const WorldBox& box,
   };
   // A hazard that stays in place has not drifted.
   bool hit = false;
-  EachNear(track, shift, false, [&](std::size_t i) {
+  EachNear(track, false, [&](std::size_t i) {
     hit = !clear(view.Hazards()[i].box);
     return !hit;
   });
   if (hit) return false;
-  for (std::size_t i : view.Charging()) {
-    const WorldBox hazard = HazardBox(i, drift);
+  for (const WorldBox& hazard : charged) {
     // Further than kEnough along x it can neither touch the box nor narrow the clearance.
     if (hazard.left - box.right > kEnough || box.left - hazard.right > kEnough) continue;
     if (!clear(hazard)) return false;
@@ -175,7 +178,7 @@ bool JumpPlanner::ClearOfHazards(Track& track, float shift, const WorldBox& box,
 float JumpPlanner::GroundAround(Track& track, float shift, const WorldBox& box, float clearance) const {
   const float cx = track.cat.x + shift + shape.feetX, cy = track.cat.feet, r = shape.feetRadius;
   track.under = nullptr;
-  EachGroundNear(track, shift, [&](const WorldBox& ground) {
+  EachGroundNear(track, [&](const WorldBox& ground) {
     if (!track.under && Touches(ground, cx, cy, r)) track.under = &ground;
     // Only ground still ahead can be run into; the corner of its top is what the box must pass.
     if (ground.left < box.right - kTouching || ground.top < box.bottom - kEnough) return true;
@@ -186,14 +189,15 @@ float JumpPlanner::GroundAround(Track& track, float shift, const WorldBox& box, 
   return clearance;
 }
 
-bool JumpPlanner::Step(Track& track, float shift, const std::vector<float>& drift) const {
+bool JumpPlanner::Step(Track& track, float shift) const {
   Cat& cat = track.cat;
   const float lastBottom = cat.feet + (cat.air ? shape.airBottom : shape.runBottom);
   cat.velocity -= model.gravity * model.frameSeconds;
   cat.feet += cat.velocity * model.frameSeconds;
   WorldBox box = BoxOf(track, shift);
+  Nearby(track, shift);
   bool ranInto = false;
-  EachGroundNear(track, shift, [&](const WorldBox& ground) {
+  EachGroundNear(track, [&](const WorldBox& ground) {
     if (!Overlap(box, ground)) return true;
     ranInto = lastBottom < ground.top - kPenetration;  // ran into its side
     if (ranInto) return false;
@@ -205,7 +209,7 @@ bool JumpPlanner::Step(Track& track, float shift, const std::vector<float>& drif
   if (ranInto) return false;
   // How close the box comes to a hazard, or to ground it would run into.
   float clearance = kEnough;
-  if (!ClearOfHazards(track, shift, box, drift, clearance)) return false;
+  if (!ClearOfHazards(track, box, clearance)) return false;
   track.margin = std::min(track.margin, GroundAround(track, shift, box, clearance));
   return cat.feet + shape.feetBelowOrigin >= PlayerManager::kLostBelowY;
 }
@@ -240,6 +244,8 @@ bool JumpPlanner::Advance(Run& run, const State& from, const std::optional<Plan>
   Starts& planned = run.planned;
   Flight& flight = run.flight;
   float& shift = run.shift;
+  charged.clear();
+  for (std::size_t i : view.Charging()) charged.push_back(HazardBox(i, run.drift));
   // 1. Renewals started earlier reach the bodies; then the physics step.
   for (std::size_t k = 0; k < run.tracks.size(); ++k) {
     Track& track = run.tracks[k];
@@ -257,7 +263,7 @@ bool JumpPlanner::Advance(Run& run, const State& from, const std::optional<Plan>
       track.cat.air = true;
       track.airborne = true;
     }
-    if (!Step(track, shift, run.drift)) {
+    if (!Step(track, shift)) {
       track.alive = false;
       if (k == 0) flight.leadSafe = false;
       if (flight.firstLoss < 0) flight.firstLoss = f;

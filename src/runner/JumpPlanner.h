@@ -104,14 +104,16 @@ class JumpPlanner {
   struct Track;
   struct Near;
   // One physics step of a cat at course shift `shift`; false when it is lost.
-  bool Step(Track& cat, float shift, const std::vector<float>& drift) const;
+  bool Step(Track& cat, float shift) const;
+  // Gathers the boxes near the cat afresh if it has travelled too far from where they were gathered.
+  void Nearby(Track& cat, float shift) const;
   // Calls `visit` with the number of each ground box (`ground`), or of each hazard that stays in place, near
   // the cat, ascending, until it returns false.
   template <class Visit>
-  void EachNear(Track& cat, float shift, bool ground, Visit visit) const;
+  void EachNear(const Track& cat, bool ground, Visit visit) const;
   // The same with the ground boxes themselves.
   template <class Visit>
-  void EachGroundNear(Track& cat, float shift, Visit visit) const;
+  void EachGroundNear(const Track& cat, Visit visit) const;
   void Gather(Track& cat, float shift) const;
   Run Begin(const State& from) const;
   // Flies frame `run.f` and moves on; false when the flight ends there.
@@ -128,8 +130,7 @@ class JumpPlanner {
   const WorldBox* GroundUnder(Track& cat, float shift) const;
   WorldBox BoxOf(const Track& cat, float shift) const;
   // Whether the box stays out of every hazard, narrowing `clearance` to how close it comes to them.
-  bool ClearOfHazards(Track& cat, float shift, const WorldBox& box, const std::vector<float>& drift,
-                      float& clearance) const;
+  bool ClearOfHazards(const Track& cat, const WorldBox& box, float& clearance) const;
   // `clearance` narrowed to how close the box comes to ground it would run into; notes the ground under the
   // feet check as it stands after the step.
   float GroundAround(Track& cat, float shift, const WorldBox& box, float clearance) const;
@@ -137,6 +138,8 @@ class JumpPlanner {
   const CourseView& view;
   const JumpModel& model;
   const Shape& shape;
+  // The charging hazards' boxes in the frame being flown: the same for every cat.
+  mutable std::vector<WorldBox> charged;
 };
 
 }  // namespace catpack

@@ -350,7 +350,7 @@ JumpPlanner::Untouched JumpPlanner::FlyUntouched(const State& from, int frames, 
   auto shared = std::make_shared<Untouched::Frames>();
   shared->from = from;
   Run run = Begin(from);
-  while (run.f < frames) {
+  while (run.f < frames && run.flight.firstLoss < 0) {
     if (run.f < kept) shared->starts.push_back(run);
     Advance(run, from, std::nullopt, 0);
   }

@@ -88,7 +88,8 @@ class JumpPlanner {
   // Flies `frames` frames, or until every cat has landed after its last renewal and run on `settle` frames.
   Flight Fly(const State& from, std::optional<Plan> plan, int frames, int settle,
              const Worth& worth = {}) const;
-  // Flies `frames` frames without a touch, keeping the first `kept` frames' starts.
+  // Flies `frames` frames without a touch, or up to the frame a cat is first lost in (a touch that could
+  // save it must come by then), keeping the first `kept` frames' starts.
   Untouched FlyUntouched(const State& from, int frames, int kept) const;
   // The same as Fly(from, plan, ...) from the untouched flight's state, but the frames before the touch
   // are taken from it rather than flown again.

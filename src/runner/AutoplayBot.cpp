@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <tuple>
 #include <utility>
 
@@ -37,10 +38,18 @@ PlayerController* LeadOf(const cp::World& world) {
 }
 
 // Most cats first, the lead above all; then the widest margin; then the latest touch, which keeps the
-// choice open longest.
+// choice open longest; then the shortest hold.
+auto Rank(const JumpPlanner::Plan& plan, bool leadSafe, int survivors, float margin) {
+  return std::tuple(leadSafe, survivors, int(std::floor(margin / kMarginStep)), plan.wait, -plan.hold);
+}
+
 auto Rank(const JumpPlanner::Plan& plan, const JumpPlanner::Flight& flight) {
-  return std::tuple(flight.leadSafe, flight.survivors, int(std::floor(flight.margin / kMarginStep)),
-                    plan.wait);
+  return Rank(plan, flight.leadSafe, flight.survivors, flight.margin);
+}
+
+// A flight under way ranks at most by what it can still end with.
+auto Rank(const JumpPlanner::Plan& plan, const JumpPlanner::Outlook& outlook) {
+  return Rank(plan, outlook.leadSafe, outlook.alive, outlook.margin);
 }
 
 }  // namespace
@@ -80,8 +89,7 @@ JumpModel AutoplayBot::ModelOf(const cp::World& world, const PlayerController& l
   model.launchSpeed = lead.jumpForce;
   model.maxStarts = std::max(1, int(std::lround(lead.jumpTime / frameSeconds)));
   const float scale = lead.rb ? lead.rb->gravityScale : 1;
-  if (auto* physics = world.TryService<cp::PhysicsWorld>())
-    model.gravity = std::fabs(physics->Gravity().y) * scale;
+  model.gravity = std::fabs(world.Service<cp::PhysicsWorld>().Gravity().y) * scale;
   if (cp::Object* hub = world.Find("GameSettings"))
     if (auto* settings = hub->Get<GameSettings>()) {
       model.speed = settings->currentSpeed;
@@ -133,32 +141,92 @@ bool AutoplayBot::Continues(const JumpPlanner& planner, const JumpPlanner::Fligh
   const auto& after = untouched.Flown();
   if (after.firstLoss < 0) return true;
   const int survivors = int(flight.end.cats.size());
+  // A flight that has lost a cat cannot bring them all through.
+  const JumpPlanner::Worth whole = [&](const JumpPlanner::Plan&, const JumpPlanner::Outlook& outlook) {
+    return outlook.alive == survivors;
+  };
   for (int wait = 0; wait <= std::min(after.firstLoss, kMaxWait); wait += 3)
     for (int hold : {0, 4, 8, 14}) {
-      const auto next = planner.Fly(untouched, JumpPlanner::Plan{wait, hold}, kFlight, kSettle);
+      const auto next = planner.Fly(untouched, JumpPlanner::Plan{wait, hold}, kFlight, kSettle, whole);
       if (next.jumped && next.survivors == survivors) return true;
     }
   return false;
 }
 
-std::optional<AutoplayBot::Choice> AutoplayBot::Choose(const JumpPlanner& planner,
-                                                       const JumpPlanner::State& now) const {
-  const auto untouched = planner.FlyUntouched(now, kHorizon, kMaxWait + 1);
-  const auto& ahead = untouched.Flown();
-  if (ahead.firstLoss < 0) return std::nullopt;
-  std::vector<Choice> choices;
-  for (int wait = 0; wait <= std::min(ahead.firstLoss, kMaxWait); wait += wait < 2 ? 1 : 2) {
-    auto flights = planner.FlyHolds(untouched, wait, kHolds, kFlight, kSettle);
-    for (std::size_t i = 0; i < kHolds.size(); ++i)
-      if (flights[i].jumped) choices.push_back({JumpPlanner::Plan{wait, kHolds[i]}, std::move(flights[i])});
+void AutoplayBot::Ranking::Add(Choice choice, std::size_t count) {
+  const auto at = std::find_if(best.begin(), best.end(), [&](const Choice& other) {
+    return Rank(choice.plan, choice.flight) > Rank(other.plan, other.flight);
+  });
+  if (std::size_t(at - best.begin()) >= count || choice.flight.cut) {
+    rest.push_back(std::move(choice));
+    return;
   }
-  if (choices.empty()) return std::nullopt;
-  std::sort(choices.begin(), choices.end(),
+  best.insert(at, std::move(choice));
+  if (best.size() <= count) return;
+  rest.push_back(std::move(best.back()));
+  best.pop_back();
+}
+
+JumpPlanner::Worth AutoplayBot::Ranking::Bar(std::size_t count) const {
+  return [this, count](const JumpPlanner::Plan& plan, const JumpPlanner::Outlook& outlook) {
+    return best.size() < count || Rank(plan, outlook) > Rank(best.back().plan, best.back().flight);
+  };
+}
+
+AutoplayBot::Ranking AutoplayBot::Rate(const JumpPlanner& planner, const JumpPlanner::Untouched& untouched,
+                                       std::optional<int> likely) const {
+  std::vector<int> waits;
+  for (int wait = 0; wait <= std::min(untouched.Flown().firstLoss, kMaxWait); wait += wait < 2 ? 1 : 2)
+    waits.push_back(wait);
+  // The latest touches first: they win ties, so they raise the bar the others must clear soonest. Sooner
+  // still the one likely best, which raises it most.
+  std::reverse(waits.begin(), waits.end());
+  if (likely && !waits.empty()) {
+    const auto nearest = std::min_element(waits.begin(), waits.end(), [&](int a, int b) {
+      return std::abs(a - *likely) < std::abs(b - *likely);
+    });
+    std::rotate(waits.begin(), nearest, nearest + 1);
+  }
+  Ranking ranking;
+  const auto bar = ranking.Bar(1);
+  for (int wait : waits) {
+    auto flights = planner.FlyHolds(untouched, wait, kHolds, kFlight, kSettle, bar);
+    for (std::size_t i = 0; i < kHolds.size(); ++i)
+      if (flights[i].jumped) ranking.Add({JumpPlanner::Plan{wait, kHolds[i]}, std::move(flights[i])}, 1);
+  }
+  return ranking;
+}
+
+void AutoplayBot::Widen(const JumpPlanner& planner, const JumpPlanner::Untouched& untouched, Ranking& ranking,
+                        std::size_t count) const {
+  std::vector<Choice> rest = std::move(ranking.rest);
+  ranking.rest.clear();
+  std::sort(rest.begin(), rest.end(),
             [](const Choice& a, const Choice& b) { return Rank(a.plan, a.flight) > Rank(b.plan, b.flight); });
-  // The best that leaves the pack a way on; failing that, simply the best.
-  for (std::size_t i = 0; i < choices.size() && i < std::size_t(kChecked); ++i)
-    if (Continues(planner, choices[i].flight)) return choices[i];
-  return choices.front();
+  const auto bar = ranking.Bar(count);
+  for (Choice& choice : rest) {
+    // What is left could at best end no better than the last of the best.
+    if (!bar(choice.plan, {choice.flight.leadSafe, choice.flight.survivors, choice.flight.margin})) break;
+    if (choice.flight.cut) choice.flight = planner.Fly(untouched, choice.plan, kFlight, kSettle, bar);
+    ranking.Add(std::move(choice), count);
+  }
+}
+
+std::optional<AutoplayBot::Choice> AutoplayBot::Choose(const JumpPlanner& planner,
+                                                       const JumpPlanner::State& now,
+                                                       std::optional<int> likely) const {
+  const auto untouched = planner.FlyUntouched(now, kHorizon, kMaxWait + 1);
+  if (untouched.Flown().firstLoss < 0) return std::nullopt;
+  // The best that leaves the pack a way on; failing that, simply the best. Mostly the best does, so the
+  // runners-up are only flown out when it does not.
+  auto ranking = Rate(planner, untouched, likely);
+  auto& best = ranking.best;
+  if (best.empty()) return std::nullopt;
+  if (Continues(planner, best.front().flight)) return best.front();
+  Widen(planner, untouched, ranking, kChecked);
+  for (std::size_t i = 1; i < best.size(); ++i)
+    if (Continues(planner, best[i].flight)) return best[i];
+  return best.front();
 }
 
 bool AutoplayBot::StillGood(const JumpPlanner& planner, const JumpPlanner::State& now) const {
@@ -166,9 +234,14 @@ bool AutoplayBot::StillGood(const JumpPlanner& planner, const JumpPlanner::State
   plan.wait -= int(frame - chosenAt);
   // A cat that joined since may need another touch.
   if (plan.wait < 0 || frame - chosenAt >= kReplan || now.cats.size() != chosenPack) return false;
-  const auto flight = planner.Fly(now, plan, kFlight, kSettle);
-  return flight.jumped && flight.survivors >= chosen->flight.survivors &&
-         flight.margin >= chosen->flight.margin - kMarginStep;
+  const int survivors = chosen->flight.survivors;
+  const float margin = chosen->flight.margin - kMarginStep;
+  // Once no more cats may be lost, the narrowest margin so far is the most the flight can end with.
+  const JumpPlanner::Worth enough = [&](const JumpPlanner::Plan&, const JumpPlanner::Outlook& outlook) {
+    return outlook.alive > survivors || (outlook.alive == survivors && outlook.margin >= margin);
+  };
+  const auto flight = planner.Fly(now, plan, kFlight, kSettle, enough);
+  return flight.jumped && !flight.cut && flight.survivors >= survivors && flight.margin >= margin;
 }
 
 AutoplayBot::Action AutoplayBot::DecidePerfect(const cp::World& world, float frameSeconds) {
@@ -185,7 +258,10 @@ AutoplayBot::Action AutoplayBot::DecidePerfect(const cp::World& world, float fra
   now.earlier = {int(std::max(lastJumpFirst - frame, -1000L)), int(std::max(lastJumpLast - frame, -1000L))};
   const JumpPlanner planner(view, model, shape);
   if (!chosen || !StillGood(planner, now)) {
-    chosen = Choose(planner, now);
+    // The touch chosen last, if still to come, is likely near the best again.
+    std::optional<int> likely;
+    if (chosen) likely = chosen->plan.wait - int(frame - chosenAt);
+    chosen = Choose(planner, now, likely);
     chosenAt = frame;
     chosenPack = now.cats.size();
   }

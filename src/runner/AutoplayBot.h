@@ -32,10 +32,28 @@ class AutoplayBot {
     JumpPlanner::Flight flight;
   };
 
+  // The touches rated so far: the best few flown to their end, best first, and the rest, each flown to its
+  // end or given up and rated by the most it could still have ended with.
+  struct Ranking {
+    std::vector<Choice> best, rest;
+    // Keeps the `count` best.
+    void Add(Choice choice, std::size_t count);
+    // Whether a flight may still make the `count` best.
+    JumpPlanner::Worth Bar(std::size_t count) const;
+  };
+
   Action DecidePerfect(const cp::World& world, float frameSeconds);
   Action DecideRandom(const cp::World& world, float frameSeconds);
+  // Every touch from here before the first loss of the untouched flight, the best one flown out, trying the
+  // wait of the `likely` best first.
+  Ranking Rate(const JumpPlanner& planner, const JumpPlanner::Untouched& untouched,
+               std::optional<int> likely) const;
+  // Flies out the rest as far as needed to know the `count` best.
+  void Widen(const JumpPlanner& planner, const JumpPlanner::Untouched& untouched, Ranking& ranking,
+             std::size_t count) const;
   // The best touch from here, if a loss lies ahead without one.
-  std::optional<Choice> Choose(const JumpPlanner& planner, const JumpPlanner::State& now) const;
+  std::optional<Choice> Choose(const JumpPlanner& planner, const JumpPlanner::State& now,
+                               std::optional<int> likely) const;
   // Whether the pack, as it lands, can get over what follows.
   bool Continues(const JumpPlanner& planner, const JumpPlanner::Flight& flight) const;
   // Whether the chosen touch still brings as many cats through as when it was chosen.

@@ -44,6 +44,7 @@ std::optional<WorldBox> CourseView::BoxOf(const cp::Component& component) {
 void CourseView::Refresh(const cp::World& world) {
   ground.clear();
   hazards.clear();
+  charging.clear();
   for (auto& object : world.Objects()) {
     if (!object->ActiveInHierarchy() || object->Destroying()) continue;
     const bool isGround = object->layer == kGroundLayer;
@@ -55,7 +56,9 @@ void CourseView::Refresh(const cp::World& world) {
       auto box = BoxOf(*collider);
       if (!box) continue;
       if (isGround && !collider->isTrigger) ground.push_back(*box);
-      if (isHazard) hazards.push_back({*box, object->tag, object->Position(), Charges(*object)});
+      if (!isHazard) continue;
+      hazards.push_back({*box, object->tag, object->Position(), Charges(*object)});
+      if (hazards.back().charges) charging.push_back(hazards.size() - 1);
     }
   }
 }

@@ -38,6 +38,8 @@ class CourseView {
 
   const std::vector<WorldBox>& Ground() const { return ground; }
   const std::vector<Hazard>& Hazards() const { return hazards; }
+  // The numbers of the hazards that charge, ascending.
+  const std::vector<std::size_t>& Charging() const { return charging; }
 
   // The world box of a collider's shape (rotation ignored: the course uses upright boxes).
   static std::optional<WorldBox> BoxOf(const cp::Component& collider);
@@ -45,6 +47,7 @@ class CourseView {
  private:
   std::vector<WorldBox> ground;
   std::vector<Hazard> hazards;
+  std::vector<std::size_t> charging;
 };
 
 }  // namespace catpack

@@ -32,6 +32,13 @@ float Gap(const WorldBox& a, const WorldBox& b) {
   return std::max({b.left - a.right, a.left - b.right, b.bottom - a.top, a.bottom - b.top});
 }
 
+// Whether a feet check, a circle at (cx, cy) of radius r, touches the ground box.
+bool Touches(const WorldBox& ground, float cx, float cy, float r) {
+  const float dx = std::max({ground.left - cx, 0.0f, cx - ground.right});
+  const float dy = std::max({ground.bottom - cy, 0.0f, cy - ground.top});
+  return dx * dx + dy * dy <= r * r;
+}
+
 bool InWindow(JumpPlanner::Starts starts, int delay, int frame) {
   return frame >= starts.first + delay && frame <= starts.last + delay;
 }
@@ -54,6 +61,7 @@ struct JumpPlanner::Track {
   bool airborne = false;  // has left the ground since its last renewal and not landed again
   int grounded = 0;       // frames on the ground in a row
   float margin = kEnough;
+  const WorldBox* under = nullptr;  // the ground under the feet check after the last step
   Near near;
 };
 
@@ -85,10 +93,14 @@ void JumpPlanner::Gather(Track& track, float shift) const {
                             [&](std::size_t i) { return !hazards[i].charges; }, near.hazards);
 }
 
-template <class Visit>
-void JumpPlanner::EachNear(Track& track, float shift, bool ground, Visit visit) const {
-  Near& near = track.near;
+void JumpPlanner::Nearby(Track& track, float shift) const {
+  const Near& near = track.near;
   if (!near.gathered || std::fabs(track.cat.x + shift - near.at) > kNearTravel) Gather(track, shift);
+}
+
+template <class Visit>
+void JumpPlanner::EachNear(const Track& track, bool ground, Visit visit) const {
+  const Near& near = track.near;
   const int count = ground ? near.groundCount : near.hazardCount;
   const auto& numbers = ground ? near.ground : near.hazards;
   for (int k = 0; k < count; ++k)
@@ -101,8 +113,8 @@ void JumpPlanner::EachNear(Track& track, float shift, bool ground, Visit visit) 
 }
 
 template <class Visit>
-void JumpPlanner::EachGroundNear(Track& track, float shift, Visit visit) const {
-  EachNear(track, shift, true, [&](std::size_t i) { return visit(view.Ground()[i]); });
+void JumpPlanner::EachGroundNear(const Track& track, Visit visit) const {
+  EachNear(track, true, [&](std::size_t i) { return visit(view.Ground()[i]); });
 }
 
 WorldBox JumpPlanner::BoxOf(const Track& track, float shift) const {
@@ -115,10 +127,9 @@ WorldBox JumpPlanner::BoxOf(const Track& track, float shift) const {
 const WorldBox* JumpPlanner::GroundUnder(Track& track, float shift) const {
   const float cx = track.cat.x + shift + shape.feetX, cy = track.cat.feet, r = shape.feetRadius;
   const WorldBox* under = nullptr;
-  EachGroundNear(track, shift, [&](const WorldBox& ground) {
-    const float dx = std::max({ground.left - cx, 0.0f, cx - ground.right});
-    const float dy = std::max({ground.bottom - cy, 0.0f, cy - ground.top});
-    if (dx * dx + dy * dy <= r * r) under = &ground;
+  Nearby(track, shift);
+  EachGroundNear(track, [&](const WorldBox& ground) {
+    if (Touches(ground, cx, cy, r)) under = &ground;
     return !under;
   });
   return under;
@@ -135,8 +146,7 @@ WorldBox JumpPlanner::HazardBox(std::size_t index, const std::vector<float>& dri
 void JumpPlanner::Charge(std::vector<float>& drift, const Cat& lead, float shift) const {
   const auto& hazards = view.Hazards();
   drift.resize(hazards.size(), 0.0f);
-  for (std::size_t i = 0; i < hazards.size(); ++i) {
-    if (!hazards[i].charges) continue;
+  for (std::size_t i : view.Charging()) {
     const cp::Vec3 at = hazards[i].position;
     const float dx = at.x + drift[i] - (lead.x + shift), dy = at.y - (lead.feet + shape.feetBelowOrigin);
     if (dx * dx + dy * dy < CatchTheCats::DISTANCE_TO_PLAYER * CatchTheCats::DISTANCE_TO_PLAYER)
@@ -144,17 +154,32 @@ void JumpPlanner::Charge(std::vector<float>& drift, const Cat& lead, float shift
   }
 }
 
-float JumpPlanner::Clearance(Track& track, float shift, const WorldBox& box,
-                             const std::vector<float>& drift) const {
-  float clearance = kEnough;
-  auto hazard = [&](std::size_t i) {
-    clearance = std::min(clearance, Gap(box, HazardBox(i, drift)));
+bool JumpPlanner::ClearOfHazards(const Track& track, const WorldBox& box, float& clearance) const {
+  auto clear = [&](const WorldBox& hazard) {
+    if (Overlap(box, hazard)) return false;
+    clearance = std::min(clearance, Gap(box, hazard));
     return true;
   };
-  EachNear(track, shift, false, hazard);
-  for (std::size_t i = 0; i < view.Hazards().size(); ++i)
-    if (view.Hazards()[i].charges) hazard(i);
-  EachGroundNear(track, shift, [&](const WorldBox& ground) {
+  // A hazard that stays in place has not drifted.
+  bool hit = false;
+  EachNear(track, false, [&](std::size_t i) {
+    hit = !clear(view.Hazards()[i].box);
+    return !hit;
+  });
+  if (hit) return false;
+  for (const WorldBox& hazard : charged) {
+    // Further than kEnough along x it can neither touch the box nor narrow the clearance.
+    if (hazard.left - box.right > kEnough || box.left - hazard.right > kEnough) continue;
+    if (!clear(hazard)) return false;
+  }
+  return true;
+}
+
+float JumpPlanner::GroundAround(Track& track, float shift, const WorldBox& box, float clearance) const {
+  const float cx = track.cat.x + shift + shape.feetX, cy = track.cat.feet, r = shape.feetRadius;
+  track.under = nullptr;
+  EachGroundNear(track, [&](const WorldBox& ground) {
+    if (!track.under && Touches(ground, cx, cy, r)) track.under = &ground;
     // Only ground still ahead can be run into; the corner of its top is what the box must pass.
     if (ground.left < box.right - kTouching || ground.top < box.bottom - kEnough) return true;
     const float ahead = ground.left - box.right, above = box.bottom - ground.top;
@@ -164,14 +189,15 @@ float JumpPlanner::Clearance(Track& track, float shift, const WorldBox& box,
   return clearance;
 }
 
-bool JumpPlanner::Step(Track& track, float shift, const std::vector<float>& drift) const {
+bool JumpPlanner::Step(Track& track, float shift) const {
   Cat& cat = track.cat;
   const float lastBottom = cat.feet + (cat.air ? shape.airBottom : shape.runBottom);
   cat.velocity -= model.gravity * model.frameSeconds;
   cat.feet += cat.velocity * model.frameSeconds;
   WorldBox box = BoxOf(track, shift);
+  Nearby(track, shift);
   bool ranInto = false;
-  EachGroundNear(track, shift, [&](const WorldBox& ground) {
+  EachGroundNear(track, [&](const WorldBox& ground) {
     if (!Overlap(box, ground)) return true;
     ranInto = lastBottom < ground.top - kPenetration;  // ran into its side
     if (ranInto) return false;
@@ -181,16 +207,10 @@ bool JumpPlanner::Step(Track& track, float shift, const std::vector<float>& drif
     return true;
   });
   if (ranInto) return false;
-  bool hit = false;
-  auto hazard = [&](std::size_t i) {
-    hit = Overlap(box, HazardBox(i, drift));
-    return !hit;
-  };
-  EachNear(track, shift, false, hazard);
-  for (std::size_t i = 0; i < view.Hazards().size() && !hit; ++i)
-    if (view.Hazards()[i].charges) hazard(i);
-  if (hit) return false;
-  track.margin = std::min(track.margin, Clearance(track, shift, box, drift));
+  // How close the box comes to a hazard, or to ground it would run into.
+  float clearance = kEnough;
+  if (!ClearOfHazards(track, box, clearance)) return false;
+  track.margin = std::min(track.margin, GroundAround(track, shift, box, clearance));
   return cat.feet + shape.feetBelowOrigin >= PlayerManager::kLostBelowY;
 }
 
@@ -212,7 +232,7 @@ struct JumpPlanner::Untouched::Frames {
 JumpPlanner::Run JumpPlanner::Begin(const State& from) const {
   Run run;
   run.tracks.reserve(from.cats.size());
-  for (const Cat& cat : from.cats) run.tracks.push_back({cat, true, cat.air, 0, kEnough, {}});
+  for (const Cat& cat : from.cats) run.tracks.push_back({cat, true, cat.air, 0, kEnough, nullptr, {}});
   run.shift = from.shift;
   run.drift = from.drift;
   return run;
@@ -224,6 +244,8 @@ bool JumpPlanner::Advance(Run& run, const State& from, const std::optional<Plan>
   Starts& planned = run.planned;
   Flight& flight = run.flight;
   float& shift = run.shift;
+  charged.clear();
+  for (std::size_t i : view.Charging()) charged.push_back(HazardBox(i, run.drift));
   // 1. Renewals started earlier reach the bodies; then the physics step.
   for (std::size_t k = 0; k < run.tracks.size(); ++k) {
     Track& track = run.tracks[k];
@@ -241,7 +263,7 @@ bool JumpPlanner::Advance(Run& run, const State& from, const std::optional<Plan>
       track.cat.air = true;
       track.airborne = true;
     }
-    if (!Step(track, shift, run.drift)) {
+    if (!Step(track, shift)) {
       track.alive = false;
       if (k == 0) flight.leadSafe = false;
       if (flight.firstLoss < 0) flight.firstLoss = f;
@@ -252,7 +274,7 @@ bool JumpPlanner::Advance(Run& run, const State& from, const std::optional<Plan>
   for (std::size_t k = 0; k < run.tracks.size(); ++k) {
     Track& track = run.tracks[k];
     if (!track.alive) continue;
-    const WorldBox* under = GroundUnder(track, shift);
+    const WorldBox* under = track.under;
     const int lastRenewal = std::max(earlier.last, planned.last) + track.cat.delay;
     if (under && track.airborne && track.cat.velocity <= 0 && f > lastRenewal) {
       const auto span = view.SpanOf(*under);
@@ -292,9 +314,32 @@ JumpPlanner::Flight JumpPlanner::Finish(Run& run, const State& from) const {
   return std::move(flight);
 }
 
-JumpPlanner::Flight JumpPlanner::Fly(const State& from, std::optional<Plan> plan, int frames,
-                                     int settle) const {
+JumpPlanner::Outlook JumpPlanner::OutlookOf(const Run& run) {
+  Outlook outlook;
+  outlook.leadSafe = run.flight.leadSafe;
+  for (const Track& track : run.tracks) {
+    if (!track.alive) continue;
+    ++outlook.alive;
+    outlook.margin = std::min(outlook.margin, track.margin);
+  }
+  return outlook;
+}
+
+JumpPlanner::Flight JumpPlanner::FlyOn(Run& run, const State& from, const Plan& plan, int frames, int settle,
+                                       const Worth& worth) const {
+  while (run.f < frames && Advance(run, from, plan, settle)) {
+    if (worth && !worth(plan, OutlookOf(run))) {
+      run.flight.cut = true;
+      break;
+    }
+  }
+  return Finish(run, from);
+}
+
+JumpPlanner::Flight JumpPlanner::Fly(const State& from, std::optional<Plan> plan, int frames, int settle,
+                                     const Worth& worth) const {
   Run run = Begin(from);
+  if (plan) return FlyOn(run, from, *plan, frames, settle, worth);
   while (run.f < frames && Advance(run, from, plan, settle)) {
   }
   return Finish(run, from);
@@ -305,7 +350,7 @@ JumpPlanner::Untouched JumpPlanner::FlyUntouched(const State& from, int frames, 
   auto shared = std::make_shared<Untouched::Frames>();
   shared->from = from;
   Run run = Begin(from);
-  while (run.f < frames) {
+  while (run.f < frames && run.flight.firstLoss < 0) {
     if (run.f < kept) shared->starts.push_back(run);
     Advance(run, from, std::nullopt, 0);
   }
@@ -315,25 +360,24 @@ JumpPlanner::Untouched JumpPlanner::FlyUntouched(const State& from, int frames, 
   return untouched;
 }
 
-JumpPlanner::Flight JumpPlanner::Fly(const Untouched& untouched, Plan plan, int frames, int settle) const {
+JumpPlanner::Flight JumpPlanner::Fly(const Untouched& untouched, Plan plan, int frames, int settle,
+                                     const Worth& worth) const {
   const Untouched::Frames& shared = *untouched.frames;
   if (plan.wait < 0 || std::size_t(plan.wait) >= shared.starts.size())
-    return Fly(shared.from, plan, frames, settle);
+    return Fly(shared.from, plan, frames, settle, worth);
   Run run = shared.starts[std::size_t(plan.wait)];
-  while (run.f < frames && Advance(run, shared.from, plan, settle)) {
-  }
-  return Finish(run, shared.from);
+  return FlyOn(run, shared.from, plan, frames, settle, worth);
 }
 
 std::vector<JumpPlanner::Flight> JumpPlanner::FlyHolds(const Untouched& untouched, int wait,
-                                                       const std::vector<int>& holds, int frames,
-                                                       int settle) const {
+                                                       const std::vector<int>& holds, int frames, int settle,
+                                                       const Worth& worth) const {
   const Untouched::Frames& shared = *untouched.frames;
   std::vector<Flight> flights(holds.size());
   if (holds.empty()) return flights;
   if (wait < 0 || std::size_t(wait) >= shared.starts.size()) {
     for (std::size_t i = 0; i < holds.size(); ++i)
-      flights[i] = Fly(untouched, {wait, holds[i]}, frames, settle);
+      flights[i] = Fly(untouched, {wait, holds[i]}, frames, settle, worth);
     return flights;
   }
   // The touch renews from frame `wait` to `wait + Renewals(hold)`; every body is at least a frame behind it,
@@ -341,26 +385,40 @@ std::vector<JumpPlanner::Flight> JumpPlanner::FlyHolds(const Untouched& untouche
   auto renewals = [&](int hold) { return std::min(hold + 1, model.maxStarts - 1); };
   const std::size_t longest = holds.size() - 1;
   std::vector<std::optional<Run>> forks(longest);
+  // Until it forks off, a shorter hold stands where the longest one does, and is given up with it.
+  std::vector<bool> given(holds.size(), false);
   Run run = shared.starts[std::size_t(wait)];
   const Plan plan{wait, holds[longest]};
   for (bool going = true; going && run.f < frames;) {
     for (std::size_t i = 0; i < longest; ++i)
-      if (run.f == wait + renewals(holds[i]) + 1 && run.flight.jumped) {
+      if (run.f == wait + renewals(holds[i]) + 1 && run.flight.jumped && !given[i]) {
         forks[i] = run;
         forks[i]->planned.last = run.planned.first + renewals(holds[i]);
       }
     going = Advance(run, shared.from, plan, settle);
+    if (!going || !worth) continue;
+    const Outlook outlook = OutlookOf(run);
+    going = false;
+    for (std::size_t i = 0; i < holds.size(); ++i) {
+      if (given[i] || (i < longest && forks[i])) continue;
+      given[i] = !worth(Plan{wait, holds[i]}, outlook);
+      going = going || !given[i];
+      if (!given[i]) continue;
+      Flight& bound = flights[i];
+      bound.leadSafe = outlook.leadSafe;
+      bound.survivors = outlook.alive;
+      bound.margin = outlook.margin;
+      bound.jumped = run.flight.jumped;
+      bound.cut = true;
+    }
   }
-  flights[longest] = Finish(run, shared.from);
+  if (!given[longest]) flights[longest] = Finish(run, shared.from);
   for (std::size_t i = 0; i < longest; ++i) {
-    if (!forks[i]) {  // the longest flight ended before telling them apart
-      flights[i] = Fly(untouched, {wait, holds[i]}, frames, settle);
-      continue;
-    }
-    Run& fork = *forks[i];
-    while (fork.f < frames && Advance(fork, shared.from, Plan{wait, holds[i]}, settle)) {
-    }
-    flights[i] = Finish(fork, shared.from);
+    if (given[i]) continue;
+    if (!forks[i])  // the longest flight ended before telling them apart
+      flights[i] = Fly(untouched, {wait, holds[i]}, frames, settle, worth);
+    else
+      flights[i] = FlyOn(*forks[i], shared.from, Plan{wait, holds[i]}, frames, settle, worth);
   }
   return flights;
 }

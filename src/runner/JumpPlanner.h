@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -46,6 +47,7 @@ class JumpPlanner {
   struct Plan {
     int wait = 0, hold = 0;
   };
+  static constexpr float kEnough = 1.0f;  // margins above this count the same
   struct Flight {
     bool leadSafe = true;
     int survivors = 0;
@@ -53,8 +55,20 @@ class JumpPlanner {
     int firstLoss = -1;   // frame of the first cat lost, if any
     State end;            // the surviving cats where the flight ended
     bool jumped = false;  // the touch found the lead on the ground
+    // Given up once it could no longer end well enough (see Worth); `leadSafe`, `survivors` and `margin` are
+    // then the most it could still have ended with.
+    bool cut = false;
   };
-  static constexpr float kEnough = 1.0f;  // margins above this count the same
+  // The best a flight under way can still end with: its cats can only be lost, and each living cat's margin
+  // can only narrow (the flight's margin is the narrowest of the cats that come through).
+  struct Outlook {
+    bool leadSafe = true;
+    int alive = 0;
+    float margin = kEnough;  // the narrowest margin of the living cats so far
+  };
+  // Whether a flight of `plan` that stands at `outlook` can still end well enough to be worth flying on;
+  // empty: every flight is flown to its end. Asked after each frame; once it says no, the flight stops, cut.
+  using Worth = std::function<bool(const Plan& plan, const Outlook& outlook)>;
 
   JumpPlanner(const CourseView& view, const JumpModel& model, const Shape& shape)
       : view(view), model(model), shape(shape) {}
@@ -72,48 +86,61 @@ class JumpPlanner {
   };
 
   // Flies `frames` frames, or until every cat has landed after its last renewal and run on `settle` frames.
-  Flight Fly(const State& from, std::optional<Plan> plan, int frames, int settle) const;
-  // Flies `frames` frames without a touch, keeping the first `kept` frames' starts.
+  Flight Fly(const State& from, std::optional<Plan> plan, int frames, int settle,
+             const Worth& worth = {}) const;
+  // Flies `frames` frames without a touch, or up to the frame a cat is first lost in (a touch that could
+  // save it must come by then), keeping the first `kept` frames' starts.
   Untouched FlyUntouched(const State& from, int frames, int kept) const;
   // The same as Fly(from, plan, ...) from the untouched flight's state, but the frames before the touch
   // are taken from it rather than flown again.
-  Flight Fly(const Untouched& untouched, Plan plan, int frames, int settle) const;
+  Flight Fly(const Untouched& untouched, Plan plan, int frames, int settle, const Worth& worth = {}) const;
   // Fly(untouched, {wait, hold}, ...) for each of `holds` (ascending). A touch held longer flies exactly as
   // a shorter one until the shorter one's last renewal has passed, so each shorter flight starts from the
   // longest one's state at that frame.
   std::vector<Flight> FlyHolds(const Untouched& untouched, int wait, const std::vector<int>& holds,
-                               int frames, int settle) const;
+                               int frames, int settle, const Worth& worth = {}) const;
 
  private:
   struct Run;
   struct Track;
   struct Near;
   // One physics step of a cat at course shift `shift`; false when it is lost.
-  bool Step(Track& cat, float shift, const std::vector<float>& drift) const;
+  bool Step(Track& cat, float shift) const;
+  // Gathers the boxes near the cat afresh if it has travelled too far from where they were gathered.
+  void Nearby(Track& cat, float shift) const;
   // Calls `visit` with the number of each ground box (`ground`), or of each hazard that stays in place, near
   // the cat, ascending, until it returns false.
   template <class Visit>
-  void EachNear(Track& cat, float shift, bool ground, Visit visit) const;
+  void EachNear(const Track& cat, bool ground, Visit visit) const;
   // The same with the ground boxes themselves.
   template <class Visit>
-  void EachGroundNear(Track& cat, float shift, Visit visit) const;
+  void EachGroundNear(const Track& cat, Visit visit) const;
   void Gather(Track& cat, float shift) const;
   Run Begin(const State& from) const;
   // Flies frame `run.f` and moves on; false when the flight ends there.
   bool Advance(Run& run, const State& from, const std::optional<Plan>& plan, int settle) const;
   Flight Finish(Run& run, const State& from) const;
+  // Flies `run` on to its end, or until it is not worth it.
+  Flight FlyOn(Run& run, const State& from, const Plan& plan, int frames, int settle,
+               const Worth& worth) const;
+  static Outlook OutlookOf(const Run& run);
   // Charging hazards near the lead run at the pack for a frame.
   void Charge(std::vector<float>& drift, const Cat& lead, float shift) const;
   WorldBox HazardBox(std::size_t index, const std::vector<float>& drift) const;
   // The ground under the cat's feet check, if it touches any.
   const WorldBox* GroundUnder(Track& cat, float shift) const;
   WorldBox BoxOf(const Track& cat, float shift) const;
-  // How close the box comes to a hazard, or to ground it would run into.
-  float Clearance(Track& cat, float shift, const WorldBox& box, const std::vector<float>& drift) const;
+  // Whether the box stays out of every hazard, narrowing `clearance` to how close it comes to them.
+  bool ClearOfHazards(const Track& cat, const WorldBox& box, float& clearance) const;
+  // `clearance` narrowed to how close the box comes to ground it would run into; notes the ground under the
+  // feet check as it stands after the step.
+  float GroundAround(Track& cat, float shift, const WorldBox& box, float clearance) const;
 
   const CourseView& view;
   const JumpModel& model;
   const Shape& shape;
+  // The charging hazards' boxes in the frame being flown: the same for every cat.
+  mutable std::vector<WorldBox> charged;
 };
 
 }  // namespace catpack

@@ -70,7 +70,7 @@ TEST(SteadyFrameAllocTest, RealPlayFramesThatBuildNothingTakeNoHeapMemory) {
   AutoplayRun::Options options;
   options.fps = kFps;
   options.assets = FlatRun::Options().assets;
-  options.seed = 2;  // its first game ends after about two minutes: the panels come up, the bot plays again
+  options.seed = 60;  // its first game ends after about two minutes: the panels come up, the bot plays again
   options.untilTimeUp = true;
   options.maxSeconds = 180;
   options.beforeFrame = [&](const cp::World& world) { steady.Before(world); };

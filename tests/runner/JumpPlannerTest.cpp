@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "game/GameLayers.h"
+#include "platform/core/World.h"
+#include "platform/physics/BoxCollider.h"
+#include "runner/CourseView.h"
+#include "runner/JumpModel.h"
+#include "runner/JumpPlanner.h"
+
+namespace catpack::test {
+namespace {
+
+// A pack of three running at a hole with a bomb a few units past it: without a touch every cat falls in.
+class JumpPlannerTest : public testing::Test {
+ protected:
+  JumpPlannerTest() {
+    Box("Floor", kGroundLayer, {-10, -0.5f}, {30, 1});    // up to x 5
+    Box("Floor", kGroundLayer, {39.5f, -0.5f}, {61, 1});  // from x 9
+    Box("Bomb", kHazardLayer, {15, 0.5f}, {1, 1});
+    view.Refresh(world);
+    for (const auto& [x, delay] : {std::pair(0.0f, 1), std::pair(-2.0f, 3), std::pair(-4.0f, 6)})
+      now.cats.push_back({x, 0, 0, false, delay, 0, x});
+  }
+
+  void Box(const std::string& tag, int layer, cp::Vec2 at, cp::Vec2 size) {
+    cp::Object& object = world.NewObject(tag);
+    object.tag = tag;
+    object.layer = layer;
+    object.localPosition = cp::Vec3(at);
+    object.Add<cp::BoxCollider>().size = size;
+  }
+
+  cp::World world;
+  CourseView view;
+  JumpModel model;
+  JumpPlanner::Shape shape;
+  JumpPlanner planner{view, model, shape};
+  JumpPlanner::State now;
+};
+
+// A flight given up part way must be one that could not have ended well enough, and what it was given up
+// with must be no worse than how it would have ended; a flight not given up ends exactly as it would have.
+// Every wait and hold, flown one by one and as holds sharing their start, against bars of each kind.
+TEST_F(JumpPlannerTest, AFlightIsGivenUpOnlyWhenItCouldNotHaveEndedWellEnough) {
+  const auto untouched = planner.FlyUntouched(now, 90, 61);
+  ASSERT_GE(untouched.Flown().firstLoss, 0) << "the hole takes the pack without a touch";
+  const std::vector<int> holds = {0, 2, 4, 6, 8, 10, 12, 14};
+  const int pack = int(now.cats.size());
+  struct Bar {
+    const char* what;
+    JumpPlanner::Worth worth;
+  };
+  const Bar bars[] = {
+      {"every cat through", [&](auto&, const JumpPlanner::Outlook& o) { return o.alive == pack; }},
+      {"every cat through with room",
+       [&](auto&, const JumpPlanner::Outlook& o) { return o.alive == pack && o.margin >= 0.3f; }},
+      {"the lead through", [](auto&, const JumpPlanner::Outlook& o) { return o.leadSafe; }},
+      {"a late touch", [](const JumpPlanner::Plan& plan, auto&) { return plan.wait >= 10; }},
+  };
+  for (const Bar& bar : bars) {
+    int cut = 0, flown = 0;
+    for (int wait = 0; wait <= std::min(untouched.Flown().firstLoss, 60); ++wait) {
+      const auto full = planner.FlyHolds(untouched, wait, holds, 150, 6);
+      const auto shared = planner.FlyHolds(untouched, wait, holds, 150, 6, bar.worth);
+      for (std::size_t i = 0; i < holds.size(); ++i) {
+        const JumpPlanner::Plan plan{wait, holds[i]};
+        const auto alone = planner.Fly(untouched, plan, 150, 6, bar.worth);
+        for (const JumpPlanner::Flight* bounded : {&shared[i], &alone}) {
+          SCOPED_TRACE(std::string(bar.what) + ", wait " + std::to_string(wait) + ", hold " +
+                       std::to_string(holds[i]));
+          const JumpPlanner::Flight& real = full[i];
+          if (!bounded->cut) {
+            ++flown;
+            EXPECT_EQ(bounded->jumped, real.jumped);
+            EXPECT_EQ(bounded->leadSafe, real.leadSafe);
+            EXPECT_EQ(bounded->survivors, real.survivors);
+            EXPECT_EQ(bounded->margin, real.margin);
+            EXPECT_EQ(bounded->firstLoss, real.firstLoss);
+            continue;
+          }
+          ++cut;
+          EXPECT_FALSE(bar.worth(plan, {real.leadSafe, real.survivors, real.margin}))
+              << "given up, yet it would have ended well enough";
+          EXPECT_GE(bounded->leadSafe, real.leadSafe);
+          EXPECT_GE(bounded->survivors, real.survivors);
+          if (bounded->survivors == real.survivors) {
+            EXPECT_GE(bounded->margin, real.margin);
+          }
+        }
+      }
+    }
+    EXPECT_GT(cut, 0) << bar.what;
+    EXPECT_GT(flown, 0) << bar.what;
+  }
+}
+
+}  // namespace
+}  // namespace catpack::test

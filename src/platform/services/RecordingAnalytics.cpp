@@ -3,8 +3,8 @@
 namespace cp {
 
 void RecordingAnalytics::Record(AnalyticsRecord record) {
-  records.push_back(std::move(record));
-  if (sink) sink(records.back());
+  if (sink) sink(record);
+  records.Add(std::move(record));
 }
 
 }  // namespace cp

@@ -2,27 +2,29 @@
 #include <functional>
 #include <vector>
 
+#include "platform/core/KeptRecord.h"
 #include "platform/services/Analytics.h"
 
 namespace cp {
 
-// Analytics for headless runs and tests: keeps every record in order and hands each to an optional sink
-// (the scenario runner turns them into trace lines).
+// Analytics for headless runs and tests: keeps the first kKept records in order and hands each to an
+// optional sink (the scenario runner turns them into trace lines).
 class RecordingAnalytics : public Analytics {
  public:
   using Sink = std::function<void(const AnalyticsRecord&)>;
+  static constexpr std::size_t kKept = 4096;
 
   explicit RecordingAnalytics(Sink sink = {}) : sink(std::move(sink)) {}
 
-  const std::vector<AnalyticsRecord>& Records() const { return records; }
-  void Clear() { records.clear(); }
+  const std::vector<AnalyticsRecord>& Records() const { return records.Entries(); }
+  void Clear() { records.Clear(); }
 
  protected:
   void Record(AnalyticsRecord record) override;
 
  private:
   Sink sink;
-  std::vector<AnalyticsRecord> records;
+  KeptRecord<AnalyticsRecord> records{kKept};
 };
 
 }  // namespace cp

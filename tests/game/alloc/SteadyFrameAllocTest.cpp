@@ -82,10 +82,11 @@ TEST(SteadyFrameAllocTest, RealPlayFramesThatBuildNothingTakeNoHeapMemory) {
   EXPECT_GT(result.peakPack, 1u);
   EXPECT_GE(result.games, 1) << "a game over and its panels";
   EXPECT_GT(steady.frames, 2000);
-  // What still allocates is event work, not the frame loop: the headless recorders keeping each sound, ad
-  // event and vibration, a log line, a stored setting written at a game over. At most one frame in a
-  // hundred; the run scene's steady frames above take nothing at all.
-  EXPECT_LE(steady.allocating * 100, steady.frames)
+  // Sounds, vibrations, tweens, routines, contacts, ad callbacks, log lines and a first best score take
+  // nothing. What still allocates comes once or twice a game: the connection check as the revive panel
+  // opens (its answer is posted through the continuation queue) and the analytics record of an ad
+  // impression (its parameters are strings in a vector).
+  EXPECT_LE(steady.allocating, 2 * (result.games + 1))
       << steady.allocated << " allocations in " << steady.allocating << " of " << steady.frames
       << " steady frames";
 }

@@ -9,6 +9,8 @@
 #include "game/GameScenes.h"
 #include "game/player/PlayerManager.h"
 #include "platform/core/Template.h"
+#include "platform/haptics/RecordingHaptics.h"
+#include "platform/storage/MemoryStoredSettings.h"
 #include "platform/ui/Image.h"
 #include "runner/AutoplayRun.h"
 #include "runner/GameHarness.h"
@@ -103,6 +105,31 @@ TEST(SteadyFrameAllocTest, SettingTheSpriteAnImageShowsCopiesNothing) {
   EXPECT_EQ(allocations - before, 0);
   image.SetSprite("Settings_sound_off");
   EXPECT_EQ(image.sprite, "Settings_sound_off");
+}
+
+// A first best score writes keys that were never stored; the first few new keys of a session, long ones
+// too, go into entries made ahead.
+TEST(SteadyFrameAllocTest, FirstWritesOfNewStoredKeysTakeNoHeapMemory) {
+  cp::MemoryStoredSettings settings;
+  const long before = allocations;
+  settings.SetFloat("CurrentHighestScore", 12.5f);
+  settings.SetInt("AKeyLongerThanAnyStringKeepsInline", 3);
+  settings.SetFloat("CurrentHighestScore", 13.0f);
+  EXPECT_EQ(allocations - before, 0);
+  EXPECT_FLOAT_EQ(settings.GetFloat("CurrentHighestScore"), 13.0f);
+  EXPECT_EQ(settings.GetInt("AKeyLongerThanAnyStringKeepsInline"), 3);
+  EXPECT_EQ(settings.All().size(), 2u);
+}
+
+// A recorder of a long headless run keeps its first entries and takes nothing for the rest.
+TEST(SteadyFrameAllocTest, ARecorderPastItsKeptEntriesTakesNoHeapMemory) {
+  cp::RecordingHaptics haptics;
+  const long before = allocations;
+  for (std::size_t i = 0; i < cp::RecordingHaptics::kKept + 10; ++i) haptics.Vibrate(int(i));
+  EXPECT_EQ(allocations - before, 0);
+  ASSERT_EQ(haptics.Vibrations().size(), cp::RecordingHaptics::kKept);
+  EXPECT_EQ(haptics.Vibrations().front(), 0);
+  EXPECT_EQ(haptics.Vibrations().back(), int(cp::RecordingHaptics::kKept) - 1);
 }
 
 }  // namespace

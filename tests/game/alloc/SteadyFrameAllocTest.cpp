@@ -10,6 +10,7 @@
 #include "game/player/PlayerManager.h"
 #include "platform/core/Template.h"
 #include "platform/haptics/RecordingHaptics.h"
+#include "platform/services/RecordingAnalytics.h"
 #include "platform/storage/MemoryStoredSettings.h"
 #include "platform/ui/Image.h"
 #include "runner/AutoplayRun.h"
@@ -84,13 +85,10 @@ TEST(SteadyFrameAllocTest, RealPlayFramesThatBuildNothingTakeNoHeapMemory) {
   EXPECT_GT(result.peakPack, 1u);
   EXPECT_GE(result.games, 1) << "a game over and its panels";
   EXPECT_GT(steady.frames, 2000);
-  // Sounds, vibrations, tweens, routines, contacts, ad callbacks, log lines and a first best score take
-  // nothing. What still allocates comes once or twice a game: the connection check as the revive panel
-  // opens (its answer is posted through the continuation queue) and the analytics record of an ad
-  // impression (its parameters are strings in a vector).
-  EXPECT_LE(steady.allocating, 2 * (result.games + 1))
-      << steady.allocated << " allocations in " << steady.allocating << " of " << steady.frames
-      << " steady frames";
+  // Every one of them: sounds, vibrations, ad callbacks and analytics, the connection check, log lines and a
+  // first best score included.
+  EXPECT_EQ(steady.allocating, 0) << steady.allocated << " allocations in " << steady.allocating << " of "
+                                  << steady.frames << " steady frames";
 }
 
 // Panels set their icons every frame; setting the one shown must not copy the name (a long name would
@@ -130,6 +128,26 @@ TEST(SteadyFrameAllocTest, ARecorderPastItsKeptEntriesTakesNoHeapMemory) {
   ASSERT_EQ(haptics.Vibrations().size(), cp::RecordingHaptics::kKept);
   EXPECT_EQ(haptics.Vibrations().front(), 0);
   EXPECT_EQ(haptics.Vibrations().back(), int(cp::RecordingHaptics::kKept) - 1);
+}
+
+// Records with long texts and parameters, events and properties in turn: once the first has made the
+// record's room, reporting takes nothing, and the recorder still gives back every record as it was.
+TEST(SteadyFrameAllocTest, ReportingToTheAnalyticsRecorderTakesNoHeapMemory) {
+  using Kind = cp::AnalyticsRecord::Kind;
+  cp::RecordingAnalytics analytics;
+  const std::string name = "ad_impression_with_a_long_name";
+  const cp::AnalyticsParams params{{"ad_unit_name_long", "an_ad_unit_with_a_long_name"}, {"value", "0.006"}};
+  analytics.LogEvent(name, params);
+  const long before = allocations;
+  for (int i = 0; i < 10; ++i) {
+    analytics.SetUserProperty("connection_state", "online_and_well");
+    analytics.LogEvent(name, params);
+  }
+  EXPECT_EQ(allocations - before, 0);
+  const auto& records = analytics.Records();
+  ASSERT_EQ(records.size(), 21u);
+  EXPECT_EQ(records[1], (cp::AnalyticsRecord{Kind::UserProperty, "connection_state", {}, "online_and_well"}));
+  EXPECT_EQ(records.back(), (cp::AnalyticsRecord{Kind::Event, name, params, {}}));
 }
 
 }  // namespace

@@ -13,9 +13,10 @@ struct FreeFrame {
   FreeFrame* next;
 };
 
-// A class's first block holds this much, at least a few frames: a busy scene's routines of one kind fit.
-constexpr std::size_t kFirstBlockBytes = 32 * 1024;
-constexpr std::size_t kFirstBlockFrames = 8;
+// A class's first block holds this much, and at least this many frames: a busy scene's routines of one kind
+// fit (a pack of cats has a jump of each under way, a few of them more than one).
+constexpr std::size_t kFirstBlockBytes = 64 * 1024;
+constexpr std::size_t kFirstBlockFrames = 64;
 
 FreeFrame* freeLists[kClasses] = {};
 std::size_t blockFrames[kClasses] = {};  // the size of the last block per class

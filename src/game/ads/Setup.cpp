@@ -87,6 +87,7 @@ void Setup::Describe(cp::Fields& fields) {
 }
 
 void Setup::OnCreate() {
+  for (auto& [name, value] : impressionParams) value.reserve(kImpressionTextRoom);
   if (isSdkInitializing) {
     userID = GetWorld().Service<cp::DeviceIdentifier>().id;
     const auto& config = GetWorld().Service<cp::ServiceConfig>();

@@ -43,8 +43,9 @@ class Setup : public cp::Component {
   // The placement an interstitial callback reports, or none when fs_show_placement is neither.
   static const char* InterstitialPlacement();
 
-  // An impression's analytics parameters, filled in again for each, so that reporting one takes no heap
-  // memory.
+  // An impression's analytics parameters, filled in again for each (with room for a network's and an ad
+  // unit's name), so that reporting one takes no heap memory.
+  static constexpr std::size_t kImpressionTextRoom = 48;
   cp::AnalyticsParams impressionParams{{"ad_platform", {}}, {"ad_source", {}},   {"ad_unit_name", {}},
                                        {"ad_format", {}},   {"currency", "USD"}, {"value", {}}};
 

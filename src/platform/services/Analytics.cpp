@@ -2,6 +2,18 @@
 
 namespace cp {
 
+Analytics::Analytics() {
+  spare.name.reserve(kTextRoom);
+  spare.value.reserve(kTextRoom);
+  spare.params.reserve(kParamRoom);
+  spareParams.reserve(2 * kParamRoom);
+  spareParams.resize(kParamRoom);
+  for (auto& [name, value] : spareParams) {
+    name.reserve(kTextRoom);
+    value.reserve(kTextRoom);
+  }
+}
+
 void Analytics::LogEvent(std::string_view name) {
   Record(Make(AnalyticsRecord::Kind::Event, name, {}));
 }

@@ -27,7 +27,7 @@ struct AnalyticsRecord {
 // that keeps the texts in room of its own then reports without taking heap memory.
 class Analytics {
  public:
-  Analytics() { spareParams.reserve(kParamRoom); }
+  Analytics();
   virtual ~Analytics() = default;
 
   void LogEvent(std::string_view name);
@@ -42,7 +42,9 @@ class Analytics {
   void Reuse(AnalyticsRecord record);
 
  private:
+  // Room made up front for a record's texts and parameters, so that the first long one takes no heap memory.
   static constexpr std::size_t kParamRoom = 16;
+  static constexpr std::size_t kTextRoom = 48;
   AnalyticsRecord Make(AnalyticsRecord::Kind kind, std::string_view name, std::string_view value);
   void SetParamCount(AnalyticsRecord& record, std::size_t count);
 

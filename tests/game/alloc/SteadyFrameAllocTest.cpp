@@ -73,7 +73,9 @@ TEST(SteadyFrameAllocTest, RealPlayFramesThatBuildNothingTakeNoHeapMemory) {
   AutoplayRun::Options options;
   options.fps = kFps;
   options.assets = FlatRun::Options().assets;
-  options.seed = 2;  // its first game ends after about two minutes: the panels come up, the bot plays again
+  // Its first game ends within the three minutes with glibc's maths and with the browser's (which differ in
+  // the last bits, so the bot's games differ): the panels come up, the bot plays again.
+  options.seed = 15;
   options.untilTimeUp = true;
   options.maxSeconds = 180;
   options.beforeFrame = [&](const cp::World& world) { steady.Before(world); };
@@ -130,7 +132,7 @@ TEST(SteadyFrameAllocTest, ARecorderPastItsKeptEntriesTakesNoHeapMemory) {
   EXPECT_EQ(haptics.Vibrations().back(), int(cp::RecordingHaptics::kKept) - 1);
 }
 
-// Records with long texts and parameters, events and properties in turn: once the first has made the
+// Records with long texts and parameters, events and properties in turn: once one of each has made the
 // record's room, reporting takes nothing, and the recorder still gives back every record as it was.
 TEST(SteadyFrameAllocTest, ReportingToTheAnalyticsRecorderTakesNoHeapMemory) {
   using Kind = cp::AnalyticsRecord::Kind;
@@ -138,6 +140,7 @@ TEST(SteadyFrameAllocTest, ReportingToTheAnalyticsRecorderTakesNoHeapMemory) {
   const std::string name = "ad_impression_with_a_long_name";
   const cp::AnalyticsParams params{{"ad_unit_name_long", "an_ad_unit_with_a_long_name"}, {"value", "0.006"}};
   analytics.LogEvent(name, params);
+  analytics.SetUserProperty("connection_state", "online_and_well");
   const long before = allocations;
   for (int i = 0; i < 10; ++i) {
     analytics.SetUserProperty("connection_state", "online_and_well");
@@ -145,7 +148,7 @@ TEST(SteadyFrameAllocTest, ReportingToTheAnalyticsRecorderTakesNoHeapMemory) {
   }
   EXPECT_EQ(allocations - before, 0);
   const auto& records = analytics.Records();
-  ASSERT_EQ(records.size(), 21u);
+  ASSERT_EQ(records.size(), 22u);
   EXPECT_EQ(records[1], (cp::AnalyticsRecord{Kind::UserProperty, "connection_state", {}, "online_and_well"}));
   EXPECT_EQ(records.back(), (cp::AnalyticsRecord{Kind::Event, name, params, {}}));
 }

@@ -1,15 +1,45 @@
 #include "app/SdlAudioBackend.h"
 
+#include <algorithm>
+
 #include "platform/core/Log.h"
 
 namespace cp {
 
+SdlAudioBackend::SdlAudioBackend(Mixer& mixer) : mixer(mixer) {
+  sources.reserve(kSourceRoom);
+  freePairs.reserve(kSourceRoom);
+}
+
 SdlAudioBackend::Pair SdlAudioBackend::Sources(SourceId source) {
-  auto found = sources.find(source);
-  if (found != sources.end()) return found->second;
-  Pair pair{mixer.AddSource(), mixer.AddSource()};
-  sources.emplace(source, pair);
+  for (const auto& [id, pair] : sources)
+    if (id == source) return pair;
+  Pair pair;
+  if (freePairs.empty()) {
+    pair = {mixer.AddSource(), mixer.AddSource()};
+  } else {
+    pair = freePairs.back();
+    freePairs.pop_back();
+  }
+  sources.emplace_back(source, pair);
   return pair;
+}
+
+void SdlAudioBackend::Remove(SourceId source) {
+  const auto found = std::find_if(sources.begin(), sources.end(),
+                                  [source](const auto& entry) { return entry.first == source; });
+  if (found == sources.end()) return;
+  const Pair pair = found->second;
+  sources.erase(found);
+  // Back as a new mixer source would be: silent, unpaused, at full volume, not looping.
+  for (MixerSourceId id : {pair.voice, pair.shots}) {
+    mixer.Stop(id);
+    mixer.SetClip(id, std::nullopt);
+    mixer.SetVolume(id, 1);
+    mixer.SetLoop(id, false);
+    mixer.SetIgnorePause(id, false);
+  }
+  freePairs.push_back(pair);
 }
 
 std::optional<ClipId> SdlAudioBackend::Find(const AudioClip& clip) {

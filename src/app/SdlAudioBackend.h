@@ -1,8 +1,9 @@
 #pragma once
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <unordered_set>
+#include <utility>
+#include <vector>
 
 #include "app/Mixer.h"
 #include "platform/audio/AudioBackend.h"
@@ -17,7 +18,7 @@ namespace cp {
 // source itself.
 class SdlAudioBackend : public AudioBackend {
  public:
-  explicit SdlAudioBackend(Mixer& mixer) : mixer(mixer) {}
+  explicit SdlAudioBackend(Mixer& mixer);
 
   void Play(SourceId source, const AudioClip& clip, float volume, bool loop) override;
   void Pause(SourceId source) override;
@@ -25,6 +26,7 @@ class SdlAudioBackend : public AudioBackend {
   void Stop(SourceId source) override;
   void PlayOneShot(SourceId source, const AudioClip& clip, float volume) override;
   void SetVolume(SourceId source, float volume) override;
+  void Remove(SourceId source) override;
 
   // Every mixer clip by name with its length, for content to name.
   static void Describe(const Mixer& mixer, AudioLibrary& library);
@@ -36,8 +38,12 @@ class SdlAudioBackend : public AudioBackend {
   Pair Sources(SourceId source);
   std::optional<ClipId> Find(const AudioClip& clip);
 
+  // The mixer sources of each engine source that has sounded, and those of sources gone, for reuse: the
+  // mixer's sources stay as many as ever sound at once, and a new source's first sound takes no heap memory.
+  static constexpr std::size_t kSourceRoom = 256;
   Mixer& mixer;
-  std::unordered_map<SourceId, Pair> sources;
+  std::vector<std::pair<SourceId, Pair>> sources;
+  std::vector<Pair> freePairs;
   std::unordered_set<std::string> reported;
 };
 

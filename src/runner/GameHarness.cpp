@@ -15,8 +15,10 @@ GameHarness::GameHarness(Options options)
     : platform(world, options.services),
       content(options.assets.empty() ? cp::AssetSearch::FolderOfThisProgram() : options.assets),
       fps(options.fps),
-      logSink(cp::Log::AddSink(
-          [this](cp::LogLevel level, std::string_view line) { log.emplace_back(level, line); })) {
+      logSink(cp::Log::AddSink([this](cp::LogLevel level, std::string_view line) {
+        if (log.size() < kKeptLogLines) log.emplace_back(level, line);
+      })) {
+  log.reserve(kKeptLogLines);
   SetUpGame(world, content, platform.Parts());
   world.random.Seed(options.seed);
   const auto configFile = content.Root() / "config" / "services.json";

@@ -58,7 +58,9 @@ class GameHarness {
 
   float FrameSeconds() const { return 1.0f / float(fps); }
 
-  // Every log line written while the harness lives (instead of stderr).
+  // The log lines written while the harness lives (instead of stderr): the first kKeptLogLines, in room
+  // reserved up front, so that a long run's logging takes no heap memory for the record.
+  static constexpr std::size_t kKeptLogLines = 4096;
   std::vector<std::pair<cp::LogLevel, std::string>> log;
   bool Logged(std::string_view line) const;
 

@@ -6,16 +6,12 @@
 
 namespace {
 
-// What the browser build cannot do, so these tests stay native: a second thread, a child process, a FIFO,
-// a long bot game that depends on the native maths library's last bits.
+// What the browser build cannot do, so these tests stay native: a second thread, a child process, a FIFO.
 constexpr const char* kNativeOnly =
-    "WorldTest.PostedContinuationsRunInTheInputStepOfTheNextFrame"    // posts from a second thread
-    ":SettingsKillTest.*"                                             // kills a child process mid-write
-    ":FileTextTest.RefusesAnythingButARegularFile"                    // a FIFO
-    ":FileStoredSettingsTest.AFifoInPlaceIsMovedAsideWithoutWaiting"  // a FIFO
-    // Its seed's first game over comes at about two minutes with glibc's maths; the browser's libm differs
-    // in the last bits and the bot's game goes otherwise. The steady-frame test above it runs here.
-    ":SteadyFrameAllocTest.RealPlayFramesThatBuildNothingTakeNoHeapMemory";
+    "WorldTest.PostedContinuationsRunInTheInputStepOfTheNextFrame"     // posts from a second thread
+    ":SettingsKillTest.*"                                              // kills a child process mid-write
+    ":FileTextTest.RefusesAnythingButARegularFile"                     // a FIFO
+    ":FileStoredSettingsTest.AFifoInPlaceIsMovedAsideWithoutWaiting";  // a FIFO
 
 }  // namespace
 

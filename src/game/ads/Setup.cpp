@@ -70,11 +70,11 @@ const Setup::Registration Setup::kHandlers[] = {
 
 namespace {
 
-// A 64-bit float in its shortest exact decimal form.
-std::string DecimalText(double value) {
+// Sets `out` to a 64-bit float in its shortest exact decimal form.
+void SetDecimalText(std::string& out, double value) {
   char text[32];
   const auto result = cp::FloatChars::To(text, text + sizeof text, value);
-  return std::string(text, result.ptr);
+  out.assign(text, result.ptr);
 }
 
 }  // namespace
@@ -87,6 +87,7 @@ void Setup::Describe(cp::Fields& fields) {
 }
 
 void Setup::OnCreate() {
+  for (auto& [name, value] : impressionParams) value.reserve(kImpressionTextRoom);
   if (isSdkInitializing) {
     userID = GetWorld().Service<cp::DeviceIdentifier>().id;
     const auto& config = GetWorld().Service<cp::ServiceConfig>();
@@ -186,15 +187,16 @@ void Setup::BannerAdClickedEvent(const cp::AdEvent&) {
 void Setup::ImpressionSuccessEvent(const cp::AdEvent& event) {
   if (!event.impression) return;
   const cp::AdImpression& impression = *event.impression;
-  GetWorld().Service<cp::Analytics>().LogEvent(
-      "ad_impression", cp::AnalyticsParams{
-                           {"ad_platform", GetWorld().Service<cp::ServiceConfig>().adPlatformName},
-                           {"ad_source", impression.adNetwork},
-                           {"ad_unit_name", impression.adUnit},
-                           {"ad_format", impression.instanceName},
-                           {"currency", "USD"},
-                           {"value", impression.revenue ? DecimalText(*impression.revenue) : ""},
-                       });
+  cp::AnalyticsParams& params = impressionParams;
+  params[0].second = GetWorld().Service<cp::ServiceConfig>().adPlatformName;
+  params[1].second = impression.adNetwork;
+  params[2].second = impression.adUnit;
+  params[3].second = impression.instanceName;
+  if (impression.revenue)
+    SetDecimalText(params[5].second, *impression.revenue);
+  else
+    params[5].second.clear();
+  GetWorld().Service<cp::Analytics>().LogEvent("ad_impression", params);
 }
 
 }  // namespace catpack

@@ -3,6 +3,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/services/AdTypes.h"
+#include "platform/services/Analytics.h"
 
 namespace cp {
 class AdMediation;
@@ -41,6 +42,12 @@ class Setup : public cp::Component {
   void StartServices(cp::AdMediation& ads);
   // The placement an interstitial callback reports, or none when fs_show_placement is neither.
   static const char* InterstitialPlacement();
+
+  // An impression's analytics parameters, filled in again for each (with room for a network's and an ad
+  // unit's name), so that reporting one takes no heap memory.
+  static constexpr std::size_t kImpressionTextRoom = 48;
+  cp::AnalyticsParams impressionParams{{"ad_platform", {}}, {"ad_source", {}},   {"ad_unit_name", {}},
+                                       {"ad_format", {}},   {"currency", "USD"}, {"value", {}}};
 
   // The handlers that act.
   void RewardedVideoAdOpenedEvent(const cp::AdEvent& event);

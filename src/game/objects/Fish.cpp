@@ -15,13 +15,13 @@ void Fish::Describe(cp::Fields& fields) {
 }
 
 void Fish::OnFirstFrame() {
-  currentState = "Fish_Idle";
+  currentState = kIdleState;
   SetObstacleState(currentState);
 }
 
 void Fish::OnTriggerBegin(cp::Collider& other) {
   if (other.GetObject().tag != "Player") return;
-  SetObstacleState("Fish_Collect");
+  SetObstacleState(kCollectState);
   if (auto* box = Get<cp::BoxCollider>()) box->SetEnabled(false);
   GetWorld().Destroy(GetObject(), kRemovalDelay);
 }
@@ -30,12 +30,12 @@ void Fish::SetAnimation(const std::string& animation, bool loop, float timeScale
   if (skeletonAnimation) skeletonAnimation->SetAnimation(animation, loop, timeScale);
 }
 
-void Fish::SetObstacleState(const std::string& state) {
-  if (state == "Fish_Collect")
+void Fish::SetObstacleState(std::string_view state) {
+  if (state == kCollectState)
     SetAnimation(collect, false, kCollectTimeScale);
   else
     SetAnimation(idle, true, 1);
-  currentState = state;
+  if (currentState != state) currentState = state;
 }
 
 }  // namespace catpack

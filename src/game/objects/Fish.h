@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "platform/core/Component.h"
 
@@ -17,11 +18,17 @@ class Fish : public cp::Component {
  public:
   static constexpr float kRemovalDelay = 0.5f;
   static constexpr float kCollectTimeScale = 2;
+  static constexpr std::string_view kIdleState = "Fish_Idle";
+  static constexpr std::string_view kCollectState = "Fish_Collect";
 
   cp::SkeletonAnimation* skeletonAnimation = nullptr;
   std::string idle;
   std::string collect;
   std::string currentState;
+
+  // The state text has room for either state from the start, so that a cat taking the fish takes no heap
+  // memory.
+  Fish() { currentState.reserve(kCollectState.size()); }
 
   static void Describe(cp::Fields& fields);
   void OnFirstFrame() override;
@@ -29,7 +36,7 @@ class Fish : public cp::Component {
 
   void SetAnimation(const std::string& animation, bool loop, float timeScale);
   // "Fish_Collect" plays the collect animation once; any other text loops the idle animation.
-  void SetObstacleState(const std::string& state);
+  void SetObstacleState(std::string_view state);
 };
 
 }  // namespace catpack

@@ -1,5 +1,8 @@
 #include "game/objects/Hazard.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "game/audio/SFXManager.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/content/Fields.h"
@@ -7,6 +10,11 @@
 #include "platform/physics/Collider.h"
 
 namespace catpack {
+
+// The state text has room for either state from the start, so that going off takes no heap memory.
+Hazard::Hazard(States states) : states(states) {
+  currentState.reserve(std::max(std::strlen(states.initial), std::strlen(states.explosion)));
+}
 
 void Hazard::DescribeCommon(cp::Fields& fields) {
   fields.Add("skeletonAnimation", &Hazard::skeletonAnimation);
@@ -32,12 +40,12 @@ void Hazard::SetAnimation(const std::string& animation, bool loop, float timeSca
   if (skeletonAnimation) skeletonAnimation->SetAnimation(animation, loop, timeScale);
 }
 
-void Hazard::SetObstacleState(const std::string& state) {
+void Hazard::SetObstacleState(std::string_view state) {
   if (state == states.explosion)
     SetAnimation(explosion, false, kExplosionTimeScale);
   else
     SetAnimation(idle, true, 1);
-  currentState = state;
+  if (currentState != state) currentState = state;
 }
 
 void Hazard::GoOff() {

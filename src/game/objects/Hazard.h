@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "platform/core/Component.h"
 
@@ -32,14 +33,14 @@ class Hazard : public cp::Component {
   // Starts `animation` from its beginning on track 0, even when it is playing already.
   void SetAnimation(const std::string& animation, bool loop, float timeScale);
   // The explosion state plays the explosion once; any other text loops the idle animation.
-  void SetObstacleState(const std::string& state);
+  void SetObstacleState(std::string_view state);
 
  protected:
   struct States {
     const char* initial;
     const char* explosion;
   };
-  explicit Hazard(States states) : states(states) {}
+  explicit Hazard(States states);
   static void DescribeCommon(cp::Fields& fields);
 
   // Which of a cat's colliders set the hazard off: by default any collider of an object tagged "Player".

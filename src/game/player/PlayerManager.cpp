@@ -41,6 +41,7 @@ void PlayerManager::Describe(cp::Fields& f) {
 }
 
 void PlayerManager::OnCreate() {
+  cloneListToDestroy.reserve(kLostCatsRoom);
   if (auto* lead = FindComponentNamed<PlayerController>(GetObject(), "Player"))
     cloneList.push_back(&lead->GetObject());
   if (!shadow) cp::Log::Error(GetObject().name + "/PlayerManager.shadow: not set");

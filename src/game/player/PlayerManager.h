@@ -28,6 +28,8 @@ class PlayerManager : public cp::Component {
   // A cat below this height fell into a hole; one left of this x was left behind.
   static constexpr float kLostBelowY = -12;
   static constexpr float kLostLeftOfX = -21;
+  // More cats than a run ever loses: losing one then takes no heap memory.
+  static constexpr std::size_t kLostCatsRoom = 256;
   static inline const cp::Vec3 kRevivePosition{-6, 2.5f, 0};
   static constexpr float kReviveImmunitySeconds = 1.5f;
 

@@ -17,8 +17,9 @@ AudioBackend::SourceId Audio::Add(AudioSource& source) {
   return nextId++;
 }
 
-void Audio::Remove(AudioSource& source) {
+void Audio::Remove(AudioSource& source, AudioBackend::SourceId id) {
   std::erase(sources, &source);
+  backend.Remove(id);
 }
 
 void Audio::OnAnimate(World& world) {

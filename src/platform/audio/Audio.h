@@ -23,7 +23,8 @@ class Audio : public EngineSystem {
 
   // Sources announce themselves while active; the returned id names them to the backend.
   AudioBackend::SourceId Add(AudioSource& source);
-  void Remove(AudioSource& source);
+  // The source leaves with the id Add gave it; the backend hears that the id is done with.
+  void Remove(AudioSource& source, AudioBackend::SourceId id);
 
   void OnAnimate(World& world) override;
 

@@ -22,6 +22,8 @@ class AudioBackend {
   // Plays `clip` once over whatever the source sounds. `volume` is the source's volume times the scale.
   virtual void PlayOneShot(SourceId source, const AudioClip& clip, float volume) = 0;
   virtual void SetVolume(SourceId source, float volume) = 0;
+  // The source is gone (its id is not used again): what the backend holds for it may be reused.
+  virtual void Remove(SourceId) {}
 };
 
 }  // namespace cp

@@ -21,7 +21,7 @@ void AudioSource::Describe(Fields& fields) {
 }
 
 AudioSource::~AudioSource() {
-  if (audio) audio->Remove(*this);
+  if (audio) audio->Remove(*this, id);
 }
 
 void AudioSource::OnActivated() {
@@ -42,7 +42,7 @@ void AudioSource::OnDestroyed() {
 
 void AudioSource::Leave() {
   Stop();
-  if (audio) audio->Remove(*this);
+  if (audio) audio->Remove(*this, id);
   audio = nullptr;
 }
 

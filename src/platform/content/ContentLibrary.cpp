@@ -120,7 +120,8 @@ void WritePlain(const FieldInfo& field, void* address, const json& value) {
       *static_cast<bool*>(address) = value.get<bool>();
       break;
     case FieldKind::String:
-      *static_cast<std::string*>(address) = value.get<std::string>();
+      // Into the member's own storage: room a component made for its text is kept.
+      static_cast<std::string*>(address)->assign(value.get_ref<const std::string&>());
       break;
     case FieldKind::Vec2:
       *static_cast<Vec2*>(address) = ToVec3(value).XY();

@@ -2,7 +2,12 @@
 
 namespace cp {
 
-void ContinuationQueue::Post(std::function<void()> continuation) {
+ContinuationQueue::ContinuationQueue() {
+  queue.reserve(kRoom);
+  running.reserve(kRoom);
+}
+
+void ContinuationQueue::Post(Continuation continuation) {
   std::lock_guard lock(mutex);
   queue.push_back(std::move(continuation));
 }
@@ -25,8 +30,8 @@ ContinuationPoster::~ContinuationPoster() {
   alive->store(false);
 }
 
-void ContinuationPoster::Post(std::function<void()> continuation) const {
-  queue.Post([alive = alive, continuation = std::move(continuation)] {
+void ContinuationPoster::Post(Continuation continuation) const {
+  queue.Post([alive = alive, continuation = std::move(continuation)]() mutable {
     if (alive->load()) continuation();
   });
 }

@@ -1,5 +1,6 @@
 #include "platform/core/FramePool.h"
 
+#include <algorithm>
 #include <new>
 
 namespace cp {
@@ -12,7 +13,10 @@ struct FreeFrame {
   FreeFrame* next;
 };
 
-constexpr std::size_t kFirstBlock = 8;
+// A class's first block holds this much, and at least this many frames: a busy scene's routines of one kind
+// fit (a pack of cats has a jump of each under way, a few of them more than one).
+constexpr std::size_t kFirstBlockBytes = 64 * 1024;
+constexpr std::size_t kFirstBlockFrames = 64;
 
 FreeFrame* freeLists[kClasses] = {};
 std::size_t blockFrames[kClasses] = {};  // the size of the last block per class
@@ -33,11 +37,12 @@ void* FramePool::Allocate(std::size_t size) {
 }
 
 // Frames come in blocks that double in size per class, so that a class reaching a new peak takes memory
-// from the heap a few times rather than once per frame. Blocks are never given back.
+// from the heap a few times rather than once per frame; the first is large enough that in play a class
+// seldom needs a second. Blocks are never given back.
 void FramePool::Grow(std::size_t sizeClass) {
   std::size_t& count = blockFrames[sizeClass];
-  count = count == 0 ? kFirstBlock : count * 2;
   const std::size_t size = (sizeClass + 1) * kGranule;
+  count = count == 0 ? std::max(kFirstBlockFrames, kFirstBlockBytes / size) : count * 2;
   auto* block = static_cast<unsigned char*>(::operator new(size* count));
   for (std::size_t i = count; i-- > 0;) Free(block + i * size, size);
 }

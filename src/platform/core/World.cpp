@@ -5,7 +5,12 @@
 #include <cstdlib>
 
 namespace cp {
-World::World() = default;
+World::World() {
+  for (auto* queue : {&everyFrame, &gameTimers, &realTimers, &due}) queue->reserve(kScheduleRoom);
+  scheduled.reserve(kScheduleRoom);
+  freeScheduled.reserve(kScheduleRoom);
+  cancelledScheduled.reserve(kScheduleRoom);
+}
 
 World::~World() {
   for (auto& entry : scheduled)

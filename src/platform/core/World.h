@@ -176,6 +176,9 @@ class World {
   std::vector<Component*> pauseList;
   // Waits are queued by when they end, so a frame looks only at those that are due: frame waits (and
   // entries to look at again) in a list, game and real time waits in a min-heap each.
+  // Room for the routines, delayed calls and destroys of a busy scene, so that starting one in play takes no
+  // heap memory when more are under way than ever before.
+  static constexpr std::size_t kScheduleRoom = 512;
   std::vector<Scheduled> scheduled;
   std::vector<int> freeScheduled;
   std::vector<int> cancelledScheduled;  // to sweep

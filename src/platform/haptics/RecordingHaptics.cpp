@@ -3,7 +3,7 @@
 namespace cp {
 
 void RecordingHaptics::Vibrate(int milliseconds) {
-  vibrations.push_back(milliseconds);
+  vibrations.Add(milliseconds);
   if (vibrateObserver) vibrateObserver(milliseconds);
 }
 

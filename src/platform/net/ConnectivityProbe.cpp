@@ -7,7 +7,7 @@ ConnectivityProbe::ConnectivityProbe(ContinuationQueue& mainThread) : poster(mai
 ConnectivityProbe::~ConnectivityProbe() = default;
 
 void ConnectivityProbe::Deliver(ResultHandler onResult, int result) {
-  poster.Post([onResult = std::move(onResult), result] {
+  poster.Post([onResult = std::move(onResult), result]() mutable {
     if (onResult) onResult(result);
   });
 }

@@ -1,7 +1,6 @@
 #pragma once
-#include <functional>
-
 #include "platform/core/ContinuationQueue.h"
+#include "platform/core/InlineFunction.h"
 
 namespace cp {
 
@@ -11,7 +10,8 @@ namespace cp {
 // Answers still on their way when the probe is destroyed are dropped.
 class ConnectivityProbe {
  public:
-  using ResultHandler = std::function<void(int result)>;
+  // Kept inline, so that a check takes no heap memory on its way to the answer.
+  using ResultHandler = InlineFunction<void(int result), 64>;
 
   static constexpr int kReachable = 0;
   static constexpr int kDisabled = 1;    // no host configured

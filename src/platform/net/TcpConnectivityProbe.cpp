@@ -52,13 +52,15 @@ void TcpConnectivityProbe::Start(ResultHandler onResult) {
   if (!enabled) return Deliver(std::move(onResult), kDisabled);
   auto worker = std::make_unique<Worker>();
   Worker* self = worker.get();
+  self->onResult = std::move(onResult);
   try {
-    worker->thread = std::thread([this, self, onResult]() mutable {
-      Deliver(std::move(onResult), TcpConnector::Connect(config.host, config.port, config.timeout, wakeFd));
+    worker->thread = std::thread([this, self] {
+      Deliver(std::move(self->onResult),
+              TcpConnector::Connect(config.host, config.port, config.timeout, wakeFd));
       self->done.store(true);
     });
   } catch (const std::system_error&) {
-    return Deliver(std::move(onResult), kFailed);
+    return Deliver(std::move(self->onResult), kFailed);
   }
   workers.push_back(std::move(worker));
 }

@@ -28,6 +28,7 @@ class TcpConnectivityProbe : public ConnectivityProbe {
 
  private:
   struct Worker {
+    ResultHandler onResult;  // the thread's, once it started
     std::thread thread;
     std::atomic<bool> done{false};
   };

@@ -45,6 +45,13 @@ void DeliverToSide(std::vector<ColliderSlot>& slots, int receiver, int other, bo
 
 }  // namespace
 
+TriggerContacts::TriggerContacts() {
+  for (auto* spans : {&all, &narrow, &wide, &open, &openTriggers}) spans->reserve(kBoxRoom);
+  for (auto* pairs : {&previous, &current, &ended, &begun, &removed}) pairs->reserve(kPairRoom);
+  order.reserve(kBoxRoom);
+  inList.reserve(kBoxRoom);
+}
+
 void TriggerContacts::Step(std::vector<ColliderSlot>& slots, const LayerMatrix& layers) {
   UpdateList(slots);
   FindPairs(slots, layers);

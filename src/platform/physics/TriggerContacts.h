@@ -16,6 +16,8 @@ namespace cp {
 // Scrolling keeps the order nearly the same from step to step, which makes resorting cheap.
 class TriggerContacts {
  public:
+  TriggerContacts();
+
   // Brings the list up to date with the live colliders, finds the touching pairs that involve a trigger and
   // reports the ends, then the begins, since the previous step.
   void Step(std::vector<ColliderSlot>& slots, const LayerMatrix& layers);
@@ -59,6 +61,10 @@ class TriggerContacts {
   // Boxes wider than this are few (long ground); they are kept apart so that a query need only look this
   // far to the left of its own box among the rest.
   static constexpr float kNarrow = 4;
+  // Room reserved for the boxes and the pairs of a busy run scene, so that a step in play takes no heap
+  // memory when more of them come together than ever before.
+  static constexpr std::size_t kBoxRoom = 256;
+  static constexpr std::size_t kPairRoom = 512;
 
   std::vector<int> order;                // the listed slots by left edge, as of the last step
   std::vector<char> inList;              // per slot, while the list is brought up to date

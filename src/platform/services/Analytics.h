@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -21,24 +22,34 @@ struct AnalyticsRecord {
 };
 
 // The analytics service. Calls return at once and report nothing back.
+//
+// Each record is made in the storage of the one before when the service gave that back (Reuse): a service
+// that keeps the texts in room of its own then reports without taking heap memory.
 class Analytics {
  public:
+  Analytics();
   virtual ~Analytics() = default;
 
-  void LogEvent(const std::string& name) { Record({AnalyticsRecord::Kind::Event, name, {}, {}}); }
-  void LogEvent(const std::string& name, const std::string& param, const std::string& value) {
-    Record({AnalyticsRecord::Kind::Event, name, {{param, value}}, {}});
-  }
-  void LogEvent(const std::string& name, const AnalyticsParams& params) {
-    Record({AnalyticsRecord::Kind::Event, name, params, {}});
-  }
-  void SetUserProperty(const std::string& name, const std::string& value) {
-    Record({AnalyticsRecord::Kind::UserProperty, name, {}, value});
-  }
-  void SetUserId(const std::string& userId) { Record({AnalyticsRecord::Kind::UserId, {}, {}, userId}); }
+  void LogEvent(std::string_view name);
+  void LogEvent(std::string_view name, std::string_view param, std::string_view value);
+  void LogEvent(std::string_view name, const AnalyticsParams& params);
+  void SetUserProperty(std::string_view name, std::string_view value);
+  void SetUserId(std::string_view userId);
 
  protected:
   virtual void Record(AnalyticsRecord record) = 0;
+  // Hands back a record the service is done with, for the next one to be made in.
+  void Reuse(AnalyticsRecord record);
+
+ private:
+  // Room made up front for a record's texts and parameters, so that the first long one takes no heap memory.
+  static constexpr std::size_t kParamRoom = 16;
+  static constexpr std::size_t kTextRoom = 48;
+  AnalyticsRecord Make(AnalyticsRecord::Kind kind, std::string_view name, std::string_view value);
+  void SetParamCount(AnalyticsRecord& record, std::size_t count);
+
+  AnalyticsRecord spare;
+  AnalyticsParams spareParams;  // parameters of a longer record, kept with their room
 };
 
 }  // namespace cp

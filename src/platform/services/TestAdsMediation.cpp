@@ -1,6 +1,7 @@
 #include "platform/services/TestAdsMediation.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace cp {
 namespace {
@@ -38,21 +39,35 @@ TestAdsMediation::TestAdsMediation(TestAdsConfig config)
       // Each format draws from its own sequence, so one format's traffic does not change another's luck.
       formats{{{&this->config.rewarded, std::mt19937(this->config.seed)},
                {&this->config.interstitial, std::mt19937(this->config.seed + 1)},
-               {&this->config.banner, std::mt19937(this->config.seed + 2)}}} {}
+               {&this->config.banner, std::mt19937(this->config.seed + 2)}}},
+      rewardedClick(RewardedPlacementEvent(AdCallback::RewardedVideoAdClickedEvent)),
+      rewardedReward(RewardedPlacementEvent(AdCallback::RewardedVideoAdRewardedEvent)) {
+  queue.reserve(kQueueRoom);
+  running.reserve(kQueueRoom);
+  for (AdFormat format : {AdFormat::RewardedVideo, AdFormat::Interstitial, AdFormat::Banner}) {
+    const auto& formatConfig = *State(format).config;
+    AdImpression impression;
+    impression.adNetwork = this->config.adNetwork;
+    impression.adUnit = formatConfig.adUnit;
+    impression.instanceName = this->config.instanceName;
+    impression.placement = format == AdFormat::RewardedVideo ? "DefaultRewardedVideo" : "Default";
+    impression.country = "US";
+    impression.revenue = formatConfig.revenue;
+    auto& events = impressions[size_t(format)];
+    events = {Event(AdCallback::ImpressionSuccessEvent), Event(AdCallback::ImpressionDataReadyEvent)};
+    for (AdEvent& event : events) event.impression = impression;
+  }
+}
 
 void TestAdsMediation::Update(double realDelta) {
   now += std::max(0.0, realDelta);
   // Only what was due before this update began runs now; anything it schedules waits for the next one.
-  const uint64_t limit = nextSequence;
-  for (auto it = queue.begin(); it != queue.end() && it->first.time <= now;) {
-    if (it->first.sequence >= limit) {
-      ++it;
-      continue;
-    }
-    auto action = std::move(it->second);
-    it = queue.erase(it);
-    action();
-  }
+  const auto due =
+      std::find_if(queue.begin(), queue.end(), [this](const Queued& q) { return q.due.time > now; });
+  std::move(queue.begin(), due, std::back_inserter(running));
+  queue.erase(queue.begin(), due);
+  for (Queued& queued : running) queued.action();
+  running.clear();
 }
 
 void TestAdsMediation::ClickShowingAd() {
@@ -61,7 +76,7 @@ void TestAdsMediation::ClickShowingAd() {
   At(now, [this, format, show = showNumber] {
     if (!showing || showNumber != show) return;
     if (format == AdFormat::Interstitial) return Deliver(AdCallback::InterstitialAdClickedEvent);
-    Deliver(RewardedPlacementEvent(AdCallback::RewardedVideoAdClickedEvent));
+    Deliver(rewardedClick);
   });
 }
 
@@ -132,8 +147,10 @@ void TestAdsMediation::Initialize(const std::string&, const AdQualityConfig& set
   adQualityConfig = settings;
 }
 
-void TestAdsMediation::At(double time, std::function<void()> action) {
-  queue.emplace(Due{time, nextSequence++}, std::move(action));
+void TestAdsMediation::At(double time, Action action) {
+  const Due due{time, nextSequence++};
+  const auto later = std::find_if(queue.begin(), queue.end(), [&](const Queued& q) { return due < q.due; });
+  queue.insert(later, Queued{due, std::move(action)});
 }
 
 void TestAdsMediation::Trace(TraceKind kind, std::string_view name) {
@@ -144,12 +161,13 @@ void TestAdsMediation::Deliver(AdCallback kind) {
   Deliver(Event(kind));
 }
 
-void TestAdsMediation::Deliver(AdEvent event) {
-  // A copy, so a handler that registers more handlers does not disturb this delivery.
-  const auto registered = handlers[size_t(event.kind)];
-  if (registered.empty()) return;
+void TestAdsMediation::Deliver(const AdEvent& event) {
+  // The handlers registered when the delivery began; one a handler registers waits for the next.
+  const auto& registered = handlers[size_t(event.kind)];
+  const std::size_t count = registered.size();
+  if (count == 0) return;
   Trace(TraceKind::Callback, AdCallbackName(event.kind));
-  for (const auto& handler : registered) handler(event);
+  for (std::size_t i = 0; i < count; ++i) registered[i](event);
 }
 
 AdError TestAdsMediation::ErrorOf(AdFormat format, int32_t code, std::string description) {
@@ -165,19 +183,7 @@ void TestAdsMediation::DeliverError(AdFormat format, AdCallback kind, int32_t co
 }
 
 void TestAdsMediation::DeliverImpression(AdFormat format) {
-  const auto& formatConfig = *State(format).config;
-  AdImpression impression;
-  impression.adNetwork = config.adNetwork;
-  impression.adUnit = formatConfig.adUnit;
-  impression.instanceName = config.instanceName;
-  impression.placement = format == AdFormat::RewardedVideo ? "DefaultRewardedVideo" : "Default";
-  impression.country = "US";
-  impression.revenue = formatConfig.revenue;
-  for (auto kind : {AdCallback::ImpressionSuccessEvent, AdCallback::ImpressionDataReadyEvent}) {
-    auto event = Event(kind);
-    event.impression = impression;
-    Deliver(event);
-  }
+  for (const AdEvent& event : impressions[size_t(format)]) Deliver(event);
 }
 
 bool TestAdsMediation::Chance(AdFormat format, double probability) {
@@ -252,7 +258,7 @@ void TestAdsMediation::Close(uint64_t show) {
   SetAdPause(false);
   if (format == AdFormat::Interstitial) return Deliver(AdCallback::InterstitialAdClosedEvent);
   Deliver(AdCallback::RewardedVideoAdEndedEvent);
-  Deliver(RewardedPlacementEvent(AdCallback::RewardedVideoAdRewardedEvent));
+  Deliver(rewardedReward);
   Deliver(AdCallback::RewardedVideoAdClosedEvent);
   LoadRewarded();
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <optional>
@@ -9,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/InlineFunction.h"
 #include "platform/services/AdMediation.h"
 #include "platform/services/AdQuality.h"
 #include "platform/services/TestAdsConfig.h"
@@ -90,10 +92,17 @@ class TestAdsMediation : public AdMediation, public AdQuality {
     const TestAdFormatConfig* config;
     std::mt19937 random;
   };
+  // What is to happen later, kept inline so that queueing it takes no heap memory.
+  using Action = InlineFunction<void(), 128>;
+  struct Queued {
+    Due due;
+    Action action;
+  };
+  static constexpr std::size_t kQueueRoom = 64;  // far more than are ever waiting at once
 
-  void At(double time, std::function<void()> action);
+  void At(double time, Action action);
   void Trace(TraceKind kind, std::string_view name);
-  void Deliver(AdEvent event);
+  void Deliver(const AdEvent& event);
   void Deliver(AdCallback kind);
   void DeliverError(AdFormat format, AdCallback kind, int32_t code, std::string description);
   // An error record of the format, with its description unless the format is set to leave it out.
@@ -111,8 +120,14 @@ class TestAdsMediation : public AdMediation, public AdQuality {
 
   TestAdsConfig config;
   std::array<FormatState, 3> formats;
-  std::array<std::vector<Handler>, kAdCallbackCount> handlers;
-  std::map<Due, std::function<void()>> queue;
+  // A deque, so that a handler that registers more handlers does not move the ones being called.
+  std::array<std::deque<Handler>, kAdCallbackCount> handlers;
+  std::vector<Queued> queue;    // in due order
+  std::vector<Queued> running;  // what this update took from the queue
+  // The events whose payload never changes, made once: each format's two impressions, and the rewarded
+  // video's placement on a click and on the reward.
+  std::array<std::array<AdEvent, 2>, 3> impressions;
+  AdEvent rewardedClick, rewardedReward;
   uint64_t nextSequence = 0;
   double now = 0;
   double readyAt = 0;  // when initialisation completes and loads may start

@@ -141,8 +141,13 @@ void FileStoredSettings::WriteChanges() {
   writer->Put([changes = changes] { return changes->TakeAndSerialise(); });
 }
 
+FileStoredSettings::Changes::Changes() {
+  waiting.reserve(kRoom);
+  taken.reserve(kRoom);
+}
+
 std::string FileStoredSettings::Changes::TakeAndSerialise() {
-  std::vector<std::pair<std::string, StoredValue>> taken;
+  taken.clear();
   {
     std::lock_guard lock(mutex);
     taken.swap(waiting);

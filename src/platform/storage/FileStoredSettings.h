@@ -58,10 +58,16 @@ class FileStoredSettings : public StoredSettings {
   // The entries as the writer has them, and the changes it has not taken yet. This thread adds a change
   // (nothing more, however large the file); the writer's thread takes them, applies them and makes the
   // file's text, so a write never copies or serialises the entries here.
+  // The two lists of changes trade places at each take and keep their room, so that handing a change over
+  // takes no heap memory once they have grown to a game's writes between two takes.
   struct Changes {
+    using List = std::vector<std::pair<std::string, StoredValue>>;
+    static constexpr std::size_t kRoom = 16;
+    Changes();
     std::mutex mutex;
-    std::vector<std::pair<std::string, StoredValue>> waiting;  // guarded by the mutex
-    Entries written;                                           // the writer's thread only, once handed over
+    List waiting;     // guarded by the mutex
+    List taken;       // the writer's thread only
+    Entries written;  // the writer's thread only, once handed over
     std::string TakeAndSerialise();
   };
 

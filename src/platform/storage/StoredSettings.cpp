@@ -4,6 +4,16 @@
 
 namespace cp {
 
+StoredSettings::StoredSettings() {
+  spare.reserve(kSpareEntries);
+  Entries maker;
+  while (spare.size() < kSpareEntries) {
+    auto entry = maker.extract(maker.emplace(std::string(kSpareKeyRoom, ' '), 0).first);
+    entry.key().clear();  // keeps its room
+    spare.push_back(std::move(entry));
+  }
+}
+
 int StoredSettings::GetInt(std::string_view key) const {
   auto it = entries.find(key);
   if (it == entries.end()) return 0;
@@ -25,12 +35,21 @@ float StoredSettings::GetFloat(std::string_view key) const {
 void StoredSettings::Set(std::string_view key, StoredValue value) {
   auto it = entries.find(key);
   if (it == entries.end()) {
-    it = entries.emplace(std::string(key), value).first;
+    it = Insert(key, value);
   } else {
     it->second = value;
   }
   Save(it->first, value);
   if (writeObserver) writeObserver(it->first, value);
+}
+
+StoredSettings::Entries::iterator StoredSettings::Insert(std::string_view key, StoredValue value) {
+  if (spare.empty()) return entries.emplace(std::string(key), value).first;
+  auto entry = std::move(spare.back());
+  spare.pop_back();
+  entry.key().assign(key);
+  entry.mapped() = value;
+  return entries.insert(std::move(entry)).position;
 }
 
 }  // namespace cp

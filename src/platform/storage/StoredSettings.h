@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace cp {
 
@@ -18,6 +19,7 @@ class StoredSettings {
   // Called after every write, with the value as written (also when it equals the old one).
   using WriteObserver = std::function<void(const std::string& key, StoredValue value)>;
 
+  StoredSettings();
   virtual ~StoredSettings() = default;
 
   int GetInt(std::string_view key) const;
@@ -40,7 +42,14 @@ class StoredSettings {
  private:
   void Set(std::string_view key, StoredValue value);
 
+  // Entries made ahead, with room in their keys, for the first writes of new keys: a game writes a few keys
+  // for the first time in play (a first best score), and that takes no heap memory.
+  static constexpr std::size_t kSpareEntries = 16;
+  static constexpr std::size_t kSpareKeyRoom = 48;
+  Entries::iterator Insert(std::string_view key, StoredValue value);
+
   Entries entries;
+  std::vector<Entries::node_type> spare;
   WriteObserver writeObserver;
 };
 

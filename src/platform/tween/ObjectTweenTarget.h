@@ -17,18 +17,20 @@ class Object;
 class ObjectTweenTarget : public TweenTarget {
  public:
   explicit ObjectTweenTarget(Object& object);
+  // A target of no object yet, made ahead for a pool that gives it one later.
+  ObjectTweenTarget() = default;
 
   static std::uint64_t KeyOf(const Object& object);
 
   std::uint64_t Key() const override;
-  bool IsAlive() const override { return lifetime->alive; }
+  bool IsAlive() const override { return lifetime && lifetime->alive; }
   Vec3 GetScale() const override;
   void SetScale(Vec3 scale) override;
   Vec3 GetPosition() const override;
   void SetPosition(Vec3 position) override;
 
  private:
-  Object* object;
+  Object* object = nullptr;
   std::shared_ptr<const Lifetime> lifetime;
 };
 

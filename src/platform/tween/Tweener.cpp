@@ -33,6 +33,11 @@ Vec3 Lerp(Vec3 a, Vec3 b, float f) {
 
 }  // namespace
 
+Tweener::Tweener() {
+  tweens.reserve(kTweenRoom);
+  finishedBuffer.reserve(kTweenRoom);
+}
+
 Tweener::Id Tweener::ScaleTo(std::shared_ptr<TweenTarget> target, Vec3 scale, TweenTiming timing, Ease ease,
                              Callback onComplete) {
   return Start(std::move(target), {Kind::Scale, Axes::All, scale, timing, ease}, std::move(onComplete));

@@ -40,6 +40,8 @@ class Tweener {
 
   enum class Axes : std::uint8_t { X = 1, Y = 2, Z = 4, XY = 3, All = 7 };
 
+  Tweener();
+
   Id ScaleTo(std::shared_ptr<TweenTarget> target, Vec3 scale, TweenTiming timing, Ease ease = Ease::Linear,
              Callback onComplete = {});
   Id MoveTo(std::shared_ptr<TweenTarget> target, Vec3 position, TweenTiming timing = TweenTiming::Default(),
@@ -89,6 +91,8 @@ class Tweener {
   static void Write(Tween& tween, float fraction);
   static Vec3 Read(const TweenTarget& target, Kind kind);
 
+  // Room for more tweens than a busy scene runs at once, so that starting one takes no heap memory.
+  static constexpr std::size_t kTweenRoom = 128;
   std::vector<Tween> tweens;
   std::vector<Callback> finishedBuffer;
   Id nextId = 1;

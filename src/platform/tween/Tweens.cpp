@@ -6,6 +6,11 @@
 
 namespace cp {
 
+Tweens::Tweens() {
+  targets.reserve(kTargetRoom);
+  for (std::size_t i = 0; i < kTargetRoom; ++i) targets.push_back(std::make_shared<ObjectTweenTarget>());
+}
+
 std::shared_ptr<TweenTarget> Tweens::TargetFor(Object& object) {
   for (auto& target : targets)
     if (target.use_count() == 1) {

@@ -27,6 +27,8 @@ class Tweens {
   using Axes = Tweener::Axes;
   using Callback = Tweener::Callback;
 
+  Tweens();
+
   Id ScaleTo(Object& object, Vec3 scale, TweenTiming timing, Ease ease = Ease::Linear,
              Callback onComplete = {});
   Id MoveTo(Object& object, Vec3 worldPosition, TweenTiming timing = TweenTiming::Default(),
@@ -46,6 +48,9 @@ class Tweens {
  private:
   // A target for `object`: one made before that no tween holds any more, or a new one.
   std::shared_ptr<TweenTarget> TargetFor(Object& object);
+
+  // Targets made up front: more objects than a busy scene ever tweens at once.
+  static constexpr std::size_t kTargetRoom = 64;
 
   Tweener tweener;
   std::vector<std::shared_ptr<class ObjectTweenTarget>> targets;  // reused, so tweens take no new memory

@@ -18,7 +18,7 @@ void Text::Describe(Fields& fields) {
 void Text::OnCreate() {
   tint = ColorField::Read(color, *this, "color");
   // Content writes its labels in one language; they show in the player's.
-  text = TextTable::In(GetWorld(), text);
+  if (const std::string_view shown = TextTable::ViewIn(GetWorld(), text); shown != text) text.assign(shown);
 }
 
 }  // namespace cp

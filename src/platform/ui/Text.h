@@ -18,6 +18,11 @@ class Text : public Component {
   std::string color = "white";
   Alignment alignment = Alignment::Center;
 
+  // Room for the longest label the game's texts hold, so that showing one in the player's language when an
+  // object built inactive first comes on takes no heap memory.
+  static constexpr std::size_t kTextRoom = 32;
+  Text() { text.reserve(kTextRoom); }
+
   static void Describe(Fields& fields);
   void OnCreate() override;
 

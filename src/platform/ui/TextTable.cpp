@@ -63,19 +63,19 @@ void TextTable::SetLocale(std::string_view locale) {
   language = "en";
 }
 
-std::string TextTable::Translate(std::string_view text) const {
+std::string_view TextTable::View(std::string_view text) const {
   for (const auto& entry : entries)
     for (const auto& [written, value] : entry)
       if (value == text) {
         auto chosen = entry.find(language);
-        return chosen == entry.end() ? std::string(text) : chosen->second;
+        return chosen == entry.end() ? text : std::string_view(chosen->second);
       }
-  return std::string(text);
+  return text;
 }
 
-std::string TextTable::In(const World& world, std::string_view text) {
+std::string_view TextTable::ViewIn(const World& world, std::string_view text) {
   const auto* table = world.TryService<TextTable>();
-  return table ? table->Translate(text) : std::string(text);
+  return table ? table->View(text) : text;
 }
 
 }  // namespace cp

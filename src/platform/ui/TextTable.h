@@ -26,10 +26,15 @@ class TextTable {
   // to English.
   void SetLocale(std::string_view locale);
   const std::string& Language() const { return language; }
-  std::string Translate(std::string_view text) const;
+  std::string Translate(std::string_view text) const { return std::string(View(text)); }
+  // The same as a view: of the table's own text, or of `text` when the table has no translation.
+  std::string_view View(std::string_view text) const;
 
   // `text` in the language of the world's table, or unchanged when it has none.
-  static std::string In(const World& world, std::string_view text);
+  static std::string In(const World& world, std::string_view text) {
+    return std::string(ViewIn(world, text));
+  }
+  static std::string_view ViewIn(const World& world, std::string_view text);
   // The language part of a locale name, lower case ("zh_CN.UTF-8" -> "zh").
   static std::string LanguageOf(std::string_view locale);
 

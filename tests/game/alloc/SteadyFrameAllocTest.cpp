@@ -9,6 +9,9 @@
 #include "game/GameScenes.h"
 #include "game/player/PlayerManager.h"
 #include "platform/core/Template.h"
+#include "platform/haptics/RecordingHaptics.h"
+#include "platform/services/RecordingAnalytics.h"
+#include "platform/storage/MemoryStoredSettings.h"
 #include "platform/ui/Image.h"
 #include "runner/AutoplayRun.h"
 #include "runner/GameHarness.h"
@@ -70,7 +73,9 @@ TEST(SteadyFrameAllocTest, RealPlayFramesThatBuildNothingTakeNoHeapMemory) {
   AutoplayRun::Options options;
   options.fps = kFps;
   options.assets = FlatRun::Options().assets;
-  options.seed = 60;  // its first game ends after about two minutes: the panels come up, the bot plays again
+  // Its first game ends within the three minutes with glibc's maths and with the browser's (which differ in
+  // the last bits, so the bot's games differ): the panels come up, the bot plays again.
+  options.seed = 60;
   options.untilTimeUp = true;
   options.maxSeconds = 180;
   options.beforeFrame = [&](const cp::World& world) { steady.Before(world); };
@@ -82,12 +87,10 @@ TEST(SteadyFrameAllocTest, RealPlayFramesThatBuildNothingTakeNoHeapMemory) {
   EXPECT_GT(result.peakPack, 1u);
   EXPECT_GE(result.games, 1) << "a game over and its panels";
   EXPECT_GT(steady.frames, 2000);
-  // What still allocates is event work, not the frame loop: the headless recorders keeping each sound, ad
-  // event and vibration, a log line, a stored setting written at a game over. At most one frame in a
-  // hundred; the run scene's steady frames above take nothing at all.
-  EXPECT_LE(steady.allocating * 100, steady.frames)
-      << steady.allocated << " allocations in " << steady.allocating << " of " << steady.frames
-      << " steady frames";
+  // Every one of them: sounds, vibrations, ad callbacks and analytics, the connection check, log lines and a
+  // first best score included.
+  EXPECT_EQ(steady.allocating, 0) << steady.allocated << " allocations in " << steady.allocating << " of "
+                                  << steady.frames << " steady frames";
 }
 
 // Panels set their icons every frame; setting the one shown must not copy the name (a long name would
@@ -102,6 +105,52 @@ TEST(SteadyFrameAllocTest, SettingTheSpriteAnImageShowsCopiesNothing) {
   EXPECT_EQ(allocations - before, 0);
   image.SetSprite("Settings_sound_off");
   EXPECT_EQ(image.sprite, "Settings_sound_off");
+}
+
+// A first best score writes keys that were never stored; the first few new keys of a session, long ones
+// too, go into entries made ahead.
+TEST(SteadyFrameAllocTest, FirstWritesOfNewStoredKeysTakeNoHeapMemory) {
+  cp::MemoryStoredSettings settings;
+  const long before = allocations;
+  settings.SetFloat("CurrentHighestScore", 12.5f);
+  settings.SetInt("AKeyLongerThanAnyStringKeepsInline", 3);
+  settings.SetFloat("CurrentHighestScore", 13.0f);
+  EXPECT_EQ(allocations - before, 0);
+  EXPECT_FLOAT_EQ(settings.GetFloat("CurrentHighestScore"), 13.0f);
+  EXPECT_EQ(settings.GetInt("AKeyLongerThanAnyStringKeepsInline"), 3);
+  EXPECT_EQ(settings.All().size(), 2u);
+}
+
+// A recorder of a long headless run keeps its first entries and takes nothing for the rest.
+TEST(SteadyFrameAllocTest, ARecorderPastItsKeptEntriesTakesNoHeapMemory) {
+  cp::RecordingHaptics haptics;
+  const long before = allocations;
+  for (std::size_t i = 0; i < cp::RecordingHaptics::kKept + 10; ++i) haptics.Vibrate(int(i));
+  EXPECT_EQ(allocations - before, 0);
+  ASSERT_EQ(haptics.Vibrations().size(), cp::RecordingHaptics::kKept);
+  EXPECT_EQ(haptics.Vibrations().front(), 0);
+  EXPECT_EQ(haptics.Vibrations().back(), int(cp::RecordingHaptics::kKept) - 1);
+}
+
+// Records with long texts and parameters, events and properties in turn: once one of each has made the
+// record's room, reporting takes nothing, and the recorder still gives back every record as it was.
+TEST(SteadyFrameAllocTest, ReportingToTheAnalyticsRecorderTakesNoHeapMemory) {
+  using Kind = cp::AnalyticsRecord::Kind;
+  cp::RecordingAnalytics analytics;
+  const std::string name = "ad_impression_with_a_long_name";
+  const cp::AnalyticsParams params{{"ad_unit_name_long", "an_ad_unit_with_a_long_name"}, {"value", "0.006"}};
+  analytics.LogEvent(name, params);
+  analytics.SetUserProperty("connection_state", "online_and_well");
+  const long before = allocations;
+  for (int i = 0; i < 10; ++i) {
+    analytics.SetUserProperty("connection_state", "online_and_well");
+    analytics.LogEvent(name, params);
+  }
+  EXPECT_EQ(allocations - before, 0);
+  const auto& records = analytics.Records();
+  ASSERT_EQ(records.size(), 22u);
+  EXPECT_EQ(records[1], (cp::AnalyticsRecord{Kind::UserProperty, "connection_state", {}, "online_and_well"}));
+  EXPECT_EQ(records.back(), (cp::AnalyticsRecord{Kind::Event, name, params, {}}));
 }
 
 }  // namespace

@@ -13,13 +13,18 @@ struct FreeFrame {
   FreeFrame* next;
 };
 
-// A class's first block holds this much, and at least this many frames: a busy scene's routines of one kind
-// fit (a pack of cats has a jump of each under way, a few of them more than one).
-constexpr std::size_t kFirstBlockBytes = 64 * 1024;
-constexpr std::size_t kFirstBlockFrames = 64;
+// Frames are carved from large shared chunks, a batch per class at a time, so that the first routine of a
+// kind that starts only late in play takes nothing from the heap either: the heap is asked only when a
+// chunk is used up. A class's first batch holds this much, and at least this many frames; each next batch
+// of the class is twice the last.
+constexpr std::size_t kChunkBytes = 1024 * 1024;
+constexpr std::size_t kFirstBatchBytes = 16 * 1024;
+constexpr std::size_t kFirstBatchFrames = 16;
 
 FreeFrame* freeLists[kClasses] = {};
-std::size_t blockFrames[kClasses] = {};  // the size of the last block per class
+std::size_t batchFrames[kClasses] = {};  // the size of the last batch per class
+unsigned char* chunk = nullptr;          // the unused rest of the current chunk
+std::size_t chunkLeft = 0;
 
 std::size_t ClassOf(std::size_t size) {
   return (size + kGranule - 1) / kGranule - 1;
@@ -36,15 +41,20 @@ void* FramePool::Allocate(std::size_t size) {
   return frame;
 }
 
-// Frames come in blocks that double in size per class, so that a class reaching a new peak takes memory
-// from the heap a few times rather than once per frame; the first is large enough that in play a class
-// seldom needs a second. Blocks are never given back.
+// Chunks are never given back: a frame freed goes back to its class's list.
 void FramePool::Grow(std::size_t sizeClass) {
-  std::size_t& count = blockFrames[sizeClass];
+  std::size_t& count = batchFrames[sizeClass];
   const std::size_t size = (sizeClass + 1) * kGranule;
-  count = count == 0 ? std::max(kFirstBlockFrames, kFirstBlockBytes / size) : count * 2;
-  auto* block = static_cast<unsigned char*>(::operator new(size* count));
-  for (std::size_t i = count; i-- > 0;) Free(block + i * size, size);
+  count = count == 0 ? std::max(kFirstBatchFrames, kFirstBatchBytes / size) : count * 2;
+  const std::size_t bytes = size * count;
+  if (bytes > chunkLeft) {  // what is left of the last chunk is given up
+    chunkLeft = std::max(kChunkBytes, bytes);
+    chunk = static_cast<unsigned char*>(::operator new(chunkLeft));
+  }
+  unsigned char* batch = chunk;
+  chunk += bytes;
+  chunkLeft -= bytes;
+  for (std::size_t i = count; i-- > 0;) Free(batch + i * size, size);
 }
 
 void FramePool::Free(void* frame, std::size_t size) {

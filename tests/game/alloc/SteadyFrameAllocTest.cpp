@@ -2,12 +2,14 @@
 // counts every operator new, so the test sees allocations anywhere in the frame: game code, engine, physics.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <new>
 
 #include "game/FreshStatics.h"
 #include "game/GameScenes.h"
 #include "game/player/PlayerManager.h"
+#include "platform/core/Routine.h"
 #include "platform/core/Template.h"
 #include "platform/haptics/RecordingHaptics.h"
 #include "platform/services/RecordingAnalytics.h"
@@ -91,6 +93,22 @@ TEST(SteadyFrameAllocTest, RealPlayFramesThatBuildNothingTakeNoHeapMemory) {
   // first best score included.
   EXPECT_EQ(steady.allocating, 0) << steady.allocated << " allocations in " << steady.allocating << " of "
                                   << steady.frames << " steady frames";
+}
+
+// A routine whose frame is of a size not seen before (one that first starts late in play) takes its frame
+// from the room the pool already holds, not from the heap.
+template <std::size_t N>
+cp::Routine KeepRoom() {
+  std::array<volatile char, N> room{};
+  co_await cp::NextFrame();
+  room[0] = 1;
+}
+
+TEST(SteadyFrameAllocTest, TheFirstRoutineOfANewFrameSizeTakesNoHeapMemory) {
+  { const cp::Routine first = KeepRoom<8>(); }
+  const long before = allocations;
+  { const cp::Routine a = KeepRoom<700>(), b = KeepRoom<1500>(), c = KeepRoom<2500>(); }
+  EXPECT_EQ(allocations - before, 0);
 }
 
 // Panels set their icons every frame; setting the one shown must not copy the name (a long name would

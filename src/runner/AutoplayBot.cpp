@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <tuple>
 #include <utility>
 
@@ -204,12 +205,15 @@ void AutoplayBot::Widen(const JumpPlanner& planner, const JumpPlanner::Untouched
   std::sort(rest.begin(), rest.end(),
             [](const Choice& a, const Choice& b) { return Rank(a.plan, a.flight) > Rank(b.plan, b.flight); });
   const auto bar = ranking.Bar(count);
-  for (Choice& choice : rest) {
+  auto choice = rest.begin();
+  for (; choice != rest.end(); ++choice) {
     // What is left could at best end no better than the last of the best.
-    if (!bar(choice.plan, {choice.flight.leadSafe, choice.flight.survivors, choice.flight.margin})) break;
-    if (choice.flight.cut) choice.flight = planner.Fly(untouched, choice.plan, kFlight, kSettle, bar);
-    ranking.Add(std::move(choice), count);
+    if (!bar(choice->plan, {choice->flight.leadSafe, choice->flight.survivors, choice->flight.margin})) break;
+    if (choice->flight.cut) choice->flight = planner.Fly(untouched, choice->plan, kFlight, kSettle, bar);
+    ranking.Add(std::move(*choice), count);
   }
+  // Kept, as rated, for a wider look later.
+  std::move(choice, rest.end(), std::back_inserter(ranking.rest));
 }
 
 std::optional<AutoplayBot::Choice> AutoplayBot::Choose(const JumpPlanner& planner,
@@ -223,9 +227,12 @@ std::optional<AutoplayBot::Choice> AutoplayBot::Choose(const JumpPlanner& planne
   auto& best = ranking.best;
   if (best.empty()) return std::nullopt;
   if (Continues(planner, best.front().flight)) return best.front();
-  Widen(planner, untouched, ranking, kChecked);
-  for (std::size_t i = 1; i < best.size(); ++i)
+  // Each runner-up is only worked out once the ones above it have failed.
+  for (std::size_t i = 1; i < kChecked; ++i) {
+    Widen(planner, untouched, ranking, i + 1);
+    if (i >= best.size()) break;
     if (Continues(planner, best[i].flight)) return best[i];
+  }
   return best.front();
 }
 

@@ -238,14 +238,31 @@ JumpPlanner::Run JumpPlanner::Begin(const State& from) const {
   return run;
 }
 
+void JumpPlanner::Charged(const Run& run) const {
+  // How far along x the living cats' boxes reach: the steps move them up and down only.
+  float left = std::numeric_limits<float>::infinity(), right = -left;
+  for (const Track& track : run.tracks) {
+    if (!track.alive) continue;
+    const float x = track.cat.x + run.shift;
+    left = std::min(left, x + shape.left);
+    right = std::max(right, x + shape.right);
+  }
+  charged.clear();
+  for (std::size_t i : view.Charging()) {
+    const WorldBox box = HazardBox(i, run.drift);
+    // Further than kEnough along x from every cat it can neither touch one nor narrow its clearance.
+    if (box.left - right > kEnough || left - box.right > kEnough) continue;
+    charged.push_back(box);
+  }
+}
+
 bool JumpPlanner::Advance(Run& run, const State& from, const std::optional<Plan>& plan, int settle) const {
   const int f = run.f++;
   const Starts earlier = from.earlier;
   Starts& planned = run.planned;
   Flight& flight = run.flight;
   float& shift = run.shift;
-  charged.clear();
-  for (std::size_t i : view.Charging()) charged.push_back(HazardBox(i, run.drift));
+  Charged(run);
   // 1. Renewals started earlier reach the bodies; then the physics step.
   for (std::size_t k = 0; k < run.tracks.size(); ++k) {
     Track& track = run.tracks[k];

@@ -143,12 +143,24 @@ bool AutoplayBot::Continues(const JumpPlanner& planner, const JumpPlanner::Fligh
   if (after.firstLoss < 0) return true;
   const int survivors = int(flight.end.cats.size());
   // A flight that has lost a cat cannot bring them all through.
-  const JumpPlanner::Worth whole = [&](const JumpPlanner::Plan&, const JumpPlanner::Outlook& outlook) {
-    return outlook.alive == survivors;
+  auto whole = [](int cats) -> JumpPlanner::Worth {
+    return [cats](const JumpPlanner::Plan&, const JumpPlanner::Outlook& outlook) {
+      return outlook.alive == cats;
+    };
   };
+  // The lead flies the same with or without the others behind it, and most touches that fail here lose the
+  // lead: flown alone first, it rules them out at a fraction of the cost.
+  JumpPlanner::State leadAlone = flight.end;
+  leadAlone.cats.resize(1);
+  const auto leadUntouched = planner.FlyUntouched(leadAlone, kHorizon, kMaxWait + 1);
   for (int wait = 0; wait <= std::min(after.firstLoss, kMaxWait); wait += 3)
     for (int hold : {0, 4, 8, 14}) {
-      const auto next = planner.Fly(untouched, JumpPlanner::Plan{wait, hold}, kFlight, kSettle, whole);
+      const JumpPlanner::Plan plan{wait, hold};
+      if (survivors > 1) {
+        const auto lead = planner.Fly(leadUntouched, plan, kFlight, kSettle, whole(1));
+        if (!lead.jumped || !lead.leadSafe) continue;
+      }
+      const auto next = planner.Fly(untouched, plan, kFlight, kSettle, whole(survivors));
       if (next.jumped && next.survivors == survivors) return true;
     }
   return false;

@@ -45,6 +45,7 @@ void CourseView::Refresh(const cp::World& world) {
   ground.clear();
   hazards.clear();
   charging.clear();
+  spans.clear();
   for (auto& object : world.Objects()) {
     if (!object->ActiveInHierarchy() || object->Destroying()) continue;
     const bool isGround = object->layer == kGroundLayer;
@@ -81,6 +82,13 @@ WorldBox CourseView::SpanOf(const WorldBox& box) const {
     }
   }
   return span;
+}
+
+const WorldBox& CourseView::GroundSpan(const WorldBox& box) const {
+  const auto index = std::size_t(&box - ground.data());
+  spans.resize(ground.size());
+  if (!spans[index]) spans[index] = SpanOf(box);
+  return *spans[index];
 }
 
 std::string CourseView::HazardTagNear(const cp::World& world, cp::Vec3 point, float radius) {

@@ -30,6 +30,8 @@ class CourseView {
 
   // How far the running surface of `box` reaches, with the ground boxes that continue it at the same height.
   WorldBox SpanOf(const WorldBox& box) const;
+  // SpanOf(ground), worked out once per ground box (one of Ground()) and refresh.
+  const WorldBox& GroundSpan(const WorldBox& ground) const;
   // The tag of the object tagged as a hazard nearest to `point` within `radius`, or "".
   static std::string HazardTagNear(const cp::World& world, cp::Vec3 point, float radius);
   // The name of the placed level part (an object with a direct child "EndPosition") whose run from its own
@@ -48,6 +50,7 @@ class CourseView {
   std::vector<WorldBox> ground;
   std::vector<Hazard> hazards;
   std::vector<std::size_t> charging;
+  mutable std::vector<std::optional<WorldBox>> spans;  // by ground box, as asked for
 };
 
 }  // namespace catpack

@@ -34,8 +34,10 @@ float Gap(const WorldBox& a, const WorldBox& b) {
 
 // Whether a feet check, a circle at (cx, cy) of radius r, touches the ground box.
 bool Touches(const WorldBox& ground, float cx, float cy, float r) {
-  const float dx = std::max({ground.left - cx, 0.0f, cx - ground.right});
   const float dy = std::max({ground.bottom - cy, 0.0f, cy - ground.top});
+  // Adding the other square can only keep the sum as large: most ground is too far below a cat in the air.
+  if (dy * dy > r * r) return false;
+  const float dx = std::max({ground.left - cx, 0.0f, cx - ground.right});
   return dx * dx + dy * dy <= r * r;
 }
 
@@ -148,9 +150,12 @@ void JumpPlanner::Charge(std::vector<float>& drift, const Cat& lead, float shift
   drift.resize(hazards.size(), 0.0f);
   for (std::size_t i : view.Charging()) {
     const cp::Vec3 at = hazards[i].position;
-    const float dx = at.x + drift[i] - (lead.x + shift), dy = at.y - (lead.feet + shape.feetBelowOrigin);
-    if (dx * dx + dy * dy < CatchTheCats::DISTANCE_TO_PLAYER * CatchTheCats::DISTANCE_TO_PLAYER)
-      drift[i] -= CatchTheCats::kChargeSpeed * model.frameSeconds;
+    constexpr float reach = CatchTheCats::DISTANCE_TO_PLAYER * CatchTheCats::DISTANCE_TO_PLAYER;
+    const float dx = at.x + drift[i] - (lead.x + shift);
+    // Most are too far along x already, whatever the height.
+    if (dx * dx >= reach) continue;
+    const float dy = at.y - (lead.feet + shape.feetBelowOrigin);
+    if (dx * dx + dy * dy < reach) drift[i] -= CatchTheCats::kChargeSpeed * model.frameSeconds;
   }
 }
 
@@ -273,7 +278,7 @@ bool JumpPlanner::Advance(Run& run, const State& from, const std::optional<Plan>
       if (InWindow(planned, track.cat.delay, f - 1) && f - 1 == planned.first + track.cat.delay) {
         // The takeoff: how much ground was left in front of the feet.
         const WorldBox* under = GroundUnder(track, shift);
-        const float ahead = under ? view.SpanOf(*under).right - (track.cat.x + shift + shape.feetX) : 0;
+        const float ahead = under ? view.GroundSpan(*under).right - (track.cat.x + shift + shape.feetX) : 0;
         track.margin = std::min(track.margin, ahead);
       }
       track.cat.velocity = model.launchSpeed;
@@ -294,7 +299,7 @@ bool JumpPlanner::Advance(Run& run, const State& from, const std::optional<Plan>
     const WorldBox* under = track.under;
     const int lastRenewal = std::max(earlier.last, planned.last) + track.cat.delay;
     if (under && track.airborne && track.cat.velocity <= 0 && f > lastRenewal) {
-      const auto span = view.SpanOf(*under);
+      const auto span = view.GroundSpan(*under);
       const float feetX = track.cat.x + shift + shape.feetX;
       track.margin = std::min({track.margin, feetX - span.left, span.right - feetX});
       track.airborne = false;

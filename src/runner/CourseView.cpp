@@ -59,7 +59,7 @@ void CourseView::Refresh(const cp::World& world) {
       if (isGround && !collider->isTrigger) ground.push_back(*box);
       if (!isHazard) continue;
       hazards.push_back({*box, object->tag, object->Position(), Charges(*object)});
-      if (hazards.back().charges) charging.push_back(hazards.size() - 1);
+      if (hazards.back().charges) charging.push_back({*box, object->Position()});
     }
   }
 }

@@ -40,8 +40,14 @@ class CourseView {
 
   const std::vector<WorldBox>& Ground() const { return ground; }
   const std::vector<Hazard>& Hazards() const { return hazards; }
-  // The numbers of the hazards that charge, ascending.
-  const std::vector<std::size_t>& Charging() const { return charging; }
+  // A hazard that charges, where it stood when the view was read; kept apart from the others because the
+  // planner moves every one of them each frame it flies.
+  struct Charger {
+    WorldBox box;
+    cp::Vec3 position;  // of its object
+  };
+  // The hazards that charge, in the order of Hazards().
+  const std::vector<Charger>& Charging() const { return charging; }
 
   // The world box of a collider's shape (rotation ignored: the course uses upright boxes).
   static std::optional<WorldBox> BoxOf(const cp::Component& collider);
@@ -49,7 +55,7 @@ class CourseView {
  private:
   std::vector<WorldBox> ground;
   std::vector<Hazard> hazards;
-  std::vector<std::size_t> charging;
+  std::vector<Charger> charging;
   mutable std::vector<std::optional<WorldBox>> spans;  // by ground box, as asked for
 };
 

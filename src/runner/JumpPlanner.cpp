@@ -137,19 +137,11 @@ const WorldBox* JumpPlanner::GroundUnder(Track& track, float shift) const {
   return under;
 }
 
-WorldBox JumpPlanner::HazardBox(std::size_t index, const std::vector<float>& drift) const {
-  WorldBox box = view.Hazards()[index].box;
-  const float dx = index < drift.size() ? drift[index] : 0;
-  box.left += dx;
-  box.right += dx;
-  return box;
-}
-
 void JumpPlanner::Charge(std::vector<float>& drift, const Cat& lead, float shift) const {
-  const auto& hazards = view.Hazards();
-  drift.resize(hazards.size(), 0.0f);
-  for (std::size_t i : view.Charging()) {
-    const cp::Vec3 at = hazards[i].position;
+  const auto& charging = view.Charging();
+  drift.resize(charging.size(), 0.0f);
+  for (std::size_t i = 0; i < charging.size(); ++i) {
+    const cp::Vec3 at = charging[i].position;
     constexpr float reach = CatchTheCats::DISTANCE_TO_PLAYER * CatchTheCats::DISTANCE_TO_PLAYER;
     const float dx = at.x + drift[i] - (lead.x + shift);
     // Most are too far along x already, whatever the height.
@@ -253,8 +245,12 @@ void JumpPlanner::Charged(const Run& run) const {
     right = std::max(right, x + shape.right);
   }
   charged.clear();
-  for (std::size_t i : view.Charging()) {
-    const WorldBox box = HazardBox(i, run.drift);
+  const auto& charging = view.Charging();
+  for (std::size_t i = 0; i < charging.size(); ++i) {
+    WorldBox box = charging[i].box;
+    const float dx = i < run.drift.size() ? run.drift[i] : 0;
+    box.left += dx;
+    box.right += dx;
     // Further than kEnough along x from every cat it can neither touch one nor narrow its clearance.
     if (box.left - right > kEnough || left - box.right > kEnough) continue;
     charged.push_back(box);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <tuple>
 #include <utility>
 
@@ -142,12 +143,24 @@ bool AutoplayBot::Continues(const JumpPlanner& planner, const JumpPlanner::Fligh
   if (after.firstLoss < 0) return true;
   const int survivors = int(flight.end.cats.size());
   // A flight that has lost a cat cannot bring them all through.
-  const JumpPlanner::Worth whole = [&](const JumpPlanner::Plan&, const JumpPlanner::Outlook& outlook) {
-    return outlook.alive == survivors;
+  auto whole = [](int cats) -> JumpPlanner::Worth {
+    return [cats](const JumpPlanner::Plan&, const JumpPlanner::Outlook& outlook) {
+      return outlook.alive == cats;
+    };
   };
+  // The lead flies the same with or without the others behind it, and most touches that fail here lose the
+  // lead: flown alone first, it rules them out at a fraction of the cost.
+  JumpPlanner::State leadAlone = flight.end;
+  leadAlone.cats.resize(1);
+  const auto leadUntouched = planner.FlyUntouched(leadAlone, kHorizon, kMaxWait + 1);
   for (int wait = 0; wait <= std::min(after.firstLoss, kMaxWait); wait += 3)
     for (int hold : {0, 4, 8, 14}) {
-      const auto next = planner.Fly(untouched, JumpPlanner::Plan{wait, hold}, kFlight, kSettle, whole);
+      const JumpPlanner::Plan plan{wait, hold};
+      if (survivors > 1) {
+        const auto lead = planner.Fly(leadUntouched, plan, kFlight, kSettle, whole(1));
+        if (!lead.jumped || !lead.leadSafe) continue;
+      }
+      const auto next = planner.Fly(untouched, plan, kFlight, kSettle, whole(survivors));
       if (next.jumped && next.survivors == survivors) return true;
     }
   return false;
@@ -204,12 +217,15 @@ void AutoplayBot::Widen(const JumpPlanner& planner, const JumpPlanner::Untouched
   std::sort(rest.begin(), rest.end(),
             [](const Choice& a, const Choice& b) { return Rank(a.plan, a.flight) > Rank(b.plan, b.flight); });
   const auto bar = ranking.Bar(count);
-  for (Choice& choice : rest) {
+  auto choice = rest.begin();
+  for (; choice != rest.end(); ++choice) {
     // What is left could at best end no better than the last of the best.
-    if (!bar(choice.plan, {choice.flight.leadSafe, choice.flight.survivors, choice.flight.margin})) break;
-    if (choice.flight.cut) choice.flight = planner.Fly(untouched, choice.plan, kFlight, kSettle, bar);
-    ranking.Add(std::move(choice), count);
+    if (!bar(choice->plan, {choice->flight.leadSafe, choice->flight.survivors, choice->flight.margin})) break;
+    if (choice->flight.cut) choice->flight = planner.Fly(untouched, choice->plan, kFlight, kSettle, bar);
+    ranking.Add(std::move(*choice), count);
   }
+  // Kept, as rated, for a wider look later.
+  std::move(choice, rest.end(), std::back_inserter(ranking.rest));
 }
 
 std::optional<AutoplayBot::Choice> AutoplayBot::Choose(const JumpPlanner& planner,
@@ -223,9 +239,12 @@ std::optional<AutoplayBot::Choice> AutoplayBot::Choose(const JumpPlanner& planne
   auto& best = ranking.best;
   if (best.empty()) return std::nullopt;
   if (Continues(planner, best.front().flight)) return best.front();
-  Widen(planner, untouched, ranking, kChecked);
-  for (std::size_t i = 1; i < best.size(); ++i)
+  // Each runner-up is only worked out once the ones above it have failed.
+  for (std::size_t i = 1; i < kChecked; ++i) {
+    Widen(planner, untouched, ranking, i + 1);
+    if (i >= best.size()) break;
     if (Continues(planner, best[i].flight)) return best[i];
+  }
   return best.front();
 }
 

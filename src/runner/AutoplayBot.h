@@ -48,7 +48,7 @@ class AutoplayBot {
   // wait of the `likely` best first.
   Ranking Rate(const JumpPlanner& planner, const JumpPlanner::Untouched& untouched,
                std::optional<int> likely) const;
-  // Flies out the rest as far as needed to know the `count` best.
+  // Flies out the rest as far as needed to know the `count` best, the best `count - 1` being known already.
   void Widen(const JumpPlanner& planner, const JumpPlanner::Untouched& untouched, Ranking& ranking,
              std::size_t count) const;
   // The best touch from here, if a loss lies ahead without one.

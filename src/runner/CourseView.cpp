@@ -45,6 +45,7 @@ void CourseView::Refresh(const cp::World& world) {
   ground.clear();
   hazards.clear();
   charging.clear();
+  spans.clear();
   for (auto& object : world.Objects()) {
     if (!object->ActiveInHierarchy() || object->Destroying()) continue;
     const bool isGround = object->layer == kGroundLayer;
@@ -58,7 +59,7 @@ void CourseView::Refresh(const cp::World& world) {
       if (isGround && !collider->isTrigger) ground.push_back(*box);
       if (!isHazard) continue;
       hazards.push_back({*box, object->tag, object->Position(), Charges(*object)});
-      if (hazards.back().charges) charging.push_back(hazards.size() - 1);
+      if (hazards.back().charges) charging.push_back({*box, object->Position()});
     }
   }
 }
@@ -81,6 +82,13 @@ WorldBox CourseView::SpanOf(const WorldBox& box) const {
     }
   }
   return span;
+}
+
+const WorldBox& CourseView::GroundSpan(const WorldBox& box) const {
+  const auto index = std::size_t(&box - ground.data());
+  spans.resize(ground.size());
+  if (!spans[index]) spans[index] = SpanOf(box);
+  return *spans[index];
 }
 
 std::string CourseView::HazardTagNear(const cp::World& world, cp::Vec3 point, float radius) {

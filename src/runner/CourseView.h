@@ -30,6 +30,8 @@ class CourseView {
 
   // How far the running surface of `box` reaches, with the ground boxes that continue it at the same height.
   WorldBox SpanOf(const WorldBox& box) const;
+  // SpanOf(ground), worked out once per ground box (one of Ground()) and refresh.
+  const WorldBox& GroundSpan(const WorldBox& ground) const;
   // The tag of the object tagged as a hazard nearest to `point` within `radius`, or "".
   static std::string HazardTagNear(const cp::World& world, cp::Vec3 point, float radius);
   // The name of the placed level part (an object with a direct child "EndPosition") whose run from its own
@@ -38,8 +40,14 @@ class CourseView {
 
   const std::vector<WorldBox>& Ground() const { return ground; }
   const std::vector<Hazard>& Hazards() const { return hazards; }
-  // The numbers of the hazards that charge, ascending.
-  const std::vector<std::size_t>& Charging() const { return charging; }
+  // A hazard that charges, where it stood when the view was read; kept apart from the others because the
+  // planner moves every one of them each frame it flies.
+  struct Charger {
+    WorldBox box;
+    cp::Vec3 position;  // of its object
+  };
+  // The hazards that charge, in the order of Hazards().
+  const std::vector<Charger>& Charging() const { return charging; }
 
   // The world box of a collider's shape (rotation ignored: the course uses upright boxes).
   static std::optional<WorldBox> BoxOf(const cp::Component& collider);
@@ -47,7 +55,8 @@ class CourseView {
  private:
   std::vector<WorldBox> ground;
   std::vector<Hazard> hazards;
-  std::vector<std::size_t> charging;
+  std::vector<Charger> charging;
+  mutable std::vector<std::optional<WorldBox>> spans;  // by ground box, as asked for
 };
 
 }  // namespace catpack

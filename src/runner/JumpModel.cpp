@@ -7,13 +7,21 @@ namespace catpack {
 
 void JumpModel::RampAhead(float distance, const std::vector<Ceiling>& ceilings, int frames) {
   speeds.clear();
-  float now = speed, ceiling = maxSpeed;
+  speeds.reserve(std::size_t(std::max(frames, 0)));
+  float now = speed, ceiling = maxSpeed, highest = maxSpeed;
+  for (const Ceiling& step : ceilings) highest = std::max(highest, step.maxSpeed);
   for (int frame = 0; frame < frames; ++frame) {
+    // At or above every ceiling the speed stays as it is.
+    if (now >= highest) {
+      speeds.resize(std::size_t(frames), now);
+      return;
+    }
     // As the game does each frame: the distance goes on at the speed, the ceiling follows the whole
     // distance, then the speed takes one step if it is below the ceiling.
     distance += now * frameSeconds;
+    const float whole = std::floor(distance);
     for (const Ceiling& step : ceilings)
-      if (std::floor(distance) > step.above) ceiling = std::max(ceiling, step.maxSpeed);
+      if (whole > step.above) ceiling = std::max(ceiling, step.maxSpeed);
     if (now < ceiling) now += ramp;
     speeds.push_back(now);
   }

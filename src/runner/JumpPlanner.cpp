@@ -34,8 +34,10 @@ float Gap(const WorldBox& a, const WorldBox& b) {
 
 // Whether a feet check, a circle at (cx, cy) of radius r, touches the ground box.
 bool Touches(const WorldBox& ground, float cx, float cy, float r) {
-  const float dx = std::max({ground.left - cx, 0.0f, cx - ground.right});
   const float dy = std::max({ground.bottom - cy, 0.0f, cy - ground.top});
+  // Adding the other square can only keep the sum as large: most ground is too far below a cat in the air.
+  if (dy * dy > r * r) return false;
+  const float dx = std::max({ground.left - cx, 0.0f, cx - ground.right});
   return dx * dx + dy * dy <= r * r;
 }
 
@@ -135,22 +137,17 @@ const WorldBox* JumpPlanner::GroundUnder(Track& track, float shift) const {
   return under;
 }
 
-WorldBox JumpPlanner::HazardBox(std::size_t index, const std::vector<float>& drift) const {
-  WorldBox box = view.Hazards()[index].box;
-  const float dx = index < drift.size() ? drift[index] : 0;
-  box.left += dx;
-  box.right += dx;
-  return box;
-}
-
 void JumpPlanner::Charge(std::vector<float>& drift, const Cat& lead, float shift) const {
-  const auto& hazards = view.Hazards();
-  drift.resize(hazards.size(), 0.0f);
-  for (std::size_t i : view.Charging()) {
-    const cp::Vec3 at = hazards[i].position;
-    const float dx = at.x + drift[i] - (lead.x + shift), dy = at.y - (lead.feet + shape.feetBelowOrigin);
-    if (dx * dx + dy * dy < CatchTheCats::DISTANCE_TO_PLAYER * CatchTheCats::DISTANCE_TO_PLAYER)
-      drift[i] -= CatchTheCats::kChargeSpeed * model.frameSeconds;
+  const auto& charging = view.Charging();
+  drift.resize(charging.size(), 0.0f);
+  for (std::size_t i = 0; i < charging.size(); ++i) {
+    const cp::Vec3 at = charging[i].position;
+    constexpr float reach = CatchTheCats::DISTANCE_TO_PLAYER * CatchTheCats::DISTANCE_TO_PLAYER;
+    const float dx = at.x + drift[i] - (lead.x + shift);
+    // Most are too far along x already, whatever the height.
+    if (dx * dx >= reach) continue;
+    const float dy = at.y - (lead.feet + shape.feetBelowOrigin);
+    if (dx * dx + dy * dy < reach) drift[i] -= CatchTheCats::kChargeSpeed * model.frameSeconds;
   }
 }
 
@@ -238,14 +235,35 @@ JumpPlanner::Run JumpPlanner::Begin(const State& from) const {
   return run;
 }
 
+void JumpPlanner::Charged(const Run& run) const {
+  // How far along x the living cats' boxes reach: the steps move them up and down only.
+  float left = std::numeric_limits<float>::infinity(), right = -left;
+  for (const Track& track : run.tracks) {
+    if (!track.alive) continue;
+    const float x = track.cat.x + run.shift;
+    left = std::min(left, x + shape.left);
+    right = std::max(right, x + shape.right);
+  }
+  charged.clear();
+  const auto& charging = view.Charging();
+  for (std::size_t i = 0; i < charging.size(); ++i) {
+    WorldBox box = charging[i].box;
+    const float dx = i < run.drift.size() ? run.drift[i] : 0;
+    box.left += dx;
+    box.right += dx;
+    // Further than kEnough along x from every cat it can neither touch one nor narrow its clearance.
+    if (box.left - right > kEnough || left - box.right > kEnough) continue;
+    charged.push_back(box);
+  }
+}
+
 bool JumpPlanner::Advance(Run& run, const State& from, const std::optional<Plan>& plan, int settle) const {
   const int f = run.f++;
   const Starts earlier = from.earlier;
   Starts& planned = run.planned;
   Flight& flight = run.flight;
   float& shift = run.shift;
-  charged.clear();
-  for (std::size_t i : view.Charging()) charged.push_back(HazardBox(i, run.drift));
+  Charged(run);
   // 1. Renewals started earlier reach the bodies; then the physics step.
   for (std::size_t k = 0; k < run.tracks.size(); ++k) {
     Track& track = run.tracks[k];
@@ -256,7 +274,7 @@ bool JumpPlanner::Advance(Run& run, const State& from, const std::optional<Plan>
       if (InWindow(planned, track.cat.delay, f - 1) && f - 1 == planned.first + track.cat.delay) {
         // The takeoff: how much ground was left in front of the feet.
         const WorldBox* under = GroundUnder(track, shift);
-        const float ahead = under ? view.SpanOf(*under).right - (track.cat.x + shift + shape.feetX) : 0;
+        const float ahead = under ? view.GroundSpan(*under).right - (track.cat.x + shift + shape.feetX) : 0;
         track.margin = std::min(track.margin, ahead);
       }
       track.cat.velocity = model.launchSpeed;
@@ -277,7 +295,7 @@ bool JumpPlanner::Advance(Run& run, const State& from, const std::optional<Plan>
     const WorldBox* under = track.under;
     const int lastRenewal = std::max(earlier.last, planned.last) + track.cat.delay;
     if (under && track.airborne && track.cat.velocity <= 0 && f > lastRenewal) {
-      const auto span = view.SpanOf(*under);
+      const auto span = view.GroundSpan(*under);
       const float feetX = track.cat.x + shift + shape.feetX;
       track.margin = std::min({track.margin, feetX - span.left, span.right - feetX});
       track.airborne = false;

@@ -41,7 +41,7 @@ class JumpPlanner {
     Starts earlier;            // a jump already under way
     int frame = 0;             // frames since the view was read
     float shift = 0;           // how far the course has scrolled since
-    std::vector<float> drift;  // how far each charging hazard has run at the pack since (empty: none yet)
+    std::vector<float> drift;  // how far each of the view's charging hazards has run at the pack since
   };
   // A touch `wait` frames from now, held down for `hold` more frames.
   struct Plan {
@@ -126,7 +126,9 @@ class JumpPlanner {
   static Outlook OutlookOf(const Run& run);
   // Charging hazards near the lead run at the pack for a frame.
   void Charge(std::vector<float>& drift, const Cat& lead, float shift) const;
-  WorldBox HazardBox(std::size_t index, const std::vector<float>& drift) const;
+  // Lists in `charged` the charging hazards' boxes near enough to the pack to matter in the frame `run`
+  // flies.
+  void Charged(const Run& run) const;
   // The ground under the cat's feet check, if it touches any.
   const WorldBox* GroundUnder(Track& cat, float shift) const;
   WorldBox BoxOf(const Track& cat, float shift) const;
@@ -139,7 +141,7 @@ class JumpPlanner {
   const CourseView& view;
   const JumpModel& model;
   const Shape& shape;
-  // The charging hazards' boxes in the frame being flown: the same for every cat.
+  // The charging hazards' boxes near the pack in the frame being flown: the same for every cat.
   mutable std::vector<WorldBox> charged;
 };
 

@@ -145,8 +145,7 @@ void BM_SteadyFrameAllocations(benchmark::State& state) {
     run.Frame();
     steady.After(run.harness.world);
   }
-  state.counters["allocs_per_steady_frame"] =
-      steady.frames ? double(steady.allocated) / double(steady.frames) : 0;
+  state.counters["allocs_per_steady_frame"] = steady.PerFrame();
   state.counters["steady_frames"] = double(steady.frames);
   cp::Log::RemoveSink(quiet);
 }
@@ -201,11 +200,10 @@ void BM_RealPlaySteadyAllocations(benchmark::State& state) {
     options.afterFrame = [&](const cp::World& world) { steady.After(world); };
     AutoplayRun(options).Play();
   }
-  const double perFrame = steady.frames ? double(steady.allocated) / double(steady.frames) : 0;
-  state.counters["allocs_per_steady_frame"] = perFrame;
+  state.counters["allocs_per_steady_frame"] = steady.PerFrame();
   state.counters["allocating_steady_frames"] = double(steady.allocating);
   state.counters["steady_frames"] = double(steady.frames);
-  goal::Set("steady-allocations-real-play", perFrame, 0, "allocations a steady frame");
+  goal::Set("steady-allocations-real-play", steady.PerFrame(), 0, "allocations a steady frame");
   cp::Log::RemoveSink(quiet);
 }
 BENCHMARK(BM_RealPlaySteadyAllocations)->Unit(benchmark::kMillisecond)->Iterations(1);

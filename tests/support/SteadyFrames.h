@@ -30,6 +30,9 @@ class SteadyFrames {
     if (taken > 0) ++allocating;
   }
 
+  // Allocations a steady frame, on average.
+  double PerFrame() const { return frames ? double(allocated) / double(frames) : 0; }
+
   long frames = 0;      // steady frames seen
   long allocated = 0;   // allocations in them
   long allocating = 0;  // steady frames that allocated

@@ -35,10 +35,9 @@ class TestAdsMediation : public AdMediation, public AdQuality {
   using TraceSink = std::function<void(TraceKind kind, std::string_view name)>;
   using PauseHook = std::function<void(bool paused)>;
 
-  // Error codes of the simulator's error records.
+  // Error codes of the simulator's own error records (a format's load and show failures carry the codes of
+  // its config).
   static constexpr int32_t kNoFill = 509;
-  static constexpr int32_t kLoadFailed = TestAdFormatConfig::kLoadFailedCode;
-  static constexpr int32_t kShowFailed = TestAdFormatConfig::kShowFailedCode;
   static constexpr int32_t kAlreadyShowing = 1036;
 
   explicit TestAdsMediation(TestAdsConfig config);

@@ -174,7 +174,7 @@ TEST_F(TestAdsTest, AFailedShowUsesTheAdUpAndARewardedVideoLoadsAgain) {
                                       "RewardedVideoAvailabilityChangedEvent"}));
   const auto* failed = Find(AdCallback::InterstitialAdShowFailedEvent);
   ASSERT_TRUE(failed && failed->error);
-  EXPECT_EQ(failed->error->code, TestAdsMediation::kShowFailed);
+  EXPECT_EQ(failed->error->code, TestAdFormatConfig::kShowFailedCode);
   EXPECT_FALSE(ads->ShowingAd().has_value());
   EXPECT_TRUE(ads->IsRewardedVideoAvailable());
 }

@@ -22,9 +22,8 @@ constexpr int kMaxWait = 60;                               // frames a touch may
 constexpr int kFlight = 150;                               // frames a planned jump is flown at most
 constexpr int kAhead = kMaxWait + 2 * kFlight + kHorizon;  // frames a decision may look ahead at most
 constexpr int kSettle = 6;                                 // frames every cat must run on after landing
-constexpr int kReplan = 8;            // frames a chosen touch is kept before it is looked for afresh
-constexpr int kChecked = 4;           // best touches checked for what follows them
-constexpr float kMarginStep = 0.05f;  // margins closer than this count the same
+constexpr int kChecked = 4;                                // best touches checked for what follows them
+constexpr float kMarginStep = 0.05f;                       // margins closer than this count the same
 const std::vector<int> kHolds = {0, 2, 4, 6, 8, 10, 12, 14};
 
 PlayerManager* ManagerOf(const cp::World& world) {
@@ -252,7 +251,7 @@ bool AutoplayBot::StillGood(const JumpPlanner& planner, const JumpPlanner::State
   JumpPlanner::Plan plan = chosen->plan;
   plan.wait -= int(frame - chosenAt);
   // A cat that joined since may need another touch.
-  if (plan.wait < 0 || frame - chosenAt >= kReplan || now.cats.size() != chosenPack) return false;
+  if (plan.wait < 0 || now.cats.size() != chosenPack) return false;
   const int survivors = chosen->flight.survivors;
   const float margin = chosen->flight.margin - kMarginStep;
   // Once no more cats may be lost, the narrowest margin so far is the most the flight can end with.

@@ -9,8 +9,8 @@ World& Component::GetWorld() const {
   return object->GetWorld();
 }
 
-bool Component::IsLive() const {
-  return enabled && object->ActiveInHierarchy() && !object->Destroying();
+void Component::UpdateLive() {
+  live = enabled && object->ActiveInHierarchy() && !object->Destroying();
 }
 
 void Component::StartRoutine(Routine routine) {

@@ -70,10 +70,12 @@ class Component {
   void SetEnabled(bool value) {
     if (enabled == value) return;
     enabled = value;
+    UpdateLive();
     OnEnabledChanged();
   }
-  // Enabled, on an object active in the scene, and not being destroyed.
-  bool IsLive() const;
+  // Enabled, on an object active in the scene, and not being destroyed. Kept up to date as those change, so
+  // the engine's callback loops read only the component.
+  bool IsLive() const { return live; }
 
   template <class T>
   T* Get() const;
@@ -90,11 +92,15 @@ class Component {
  private:
   friend class Object;
   friend class World;
-  Object* object = nullptr;
-  const ComponentType* type = nullptr;
+  void UpdateLive();
+
+  // The flags come first, beside the vtable pointer: a callback loop then reads one cache line per component.
   bool enabled = true;
   bool created = false;
   bool started = false;
+  bool live = false;
+  Object* object = nullptr;
+  const ComponentType* type = nullptr;
 };
 
 }  // namespace cp

@@ -45,13 +45,23 @@ void Object::SetActive(bool active) {
 void Object::PropagateActive(bool parentActive) {
   const bool now = parentActive && activeSelf;
   if (now != activeInHierarchy) {
-    activeInHierarchy = now;
+    SetActiveInHierarchy(now);
     if (now)
       world->Activated(*this);
     else
       world->Deactivated(*this);
   }
   for (auto* child : children) child->PropagateActive(activeInHierarchy);
+}
+
+void Object::SetActiveInHierarchy(bool active) {
+  activeInHierarchy = active;
+  for (auto& component : components) component->UpdateLive();
+}
+
+void Object::MarkDestroying() {
+  destroying = true;
+  for (auto& component : components) component->UpdateLive();
 }
 
 void Object::RunCreation() {
@@ -155,6 +165,7 @@ Object* Object::FindPath(std::string_view path) const {
 Component& Object::AddComponent(std::unique_ptr<Component> component, const ComponentType& type) {
   component->object = this;
   component->type = &type;
+  component->UpdateLive();
   Component& added = *component;
   components.push_back(std::move(component));
   ++GetWorld().hierarchyVersion;

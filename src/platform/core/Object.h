@@ -101,6 +101,9 @@ class Object {
   friend class World;
   void PropagateActive(bool parentActive);
   void RunCreation();
+  // The two object flags a component's liveness depends on change only here.
+  void SetActiveInHierarchy(bool active);
+  void MarkDestroying();
 
   // What the world transform was last derived from. It holds while this object's local values, its parent
   // and the parent's own derivation are unchanged, so a steady hierarchy derives each object once however

@@ -86,7 +86,7 @@ void World::Adopt(std::span<Object* const> roots) {
   for (auto* object : tree) {
     object->adopted = true;
     const bool parentActive = object->parent ? object->parent->activeInHierarchy : true;
-    object->activeInHierarchy = parentActive && object->activeSelf;
+    object->SetActiveInHierarchy(parentActive && object->activeSelf);
   }
   for (auto* object : tree)
     if (object->activeInHierarchy) Activated(*object);
@@ -123,7 +123,7 @@ void World::Created(Component& component) {
 
 void World::Destroy(Object& object) {
   if (object.destroying) return;
-  object.destroying = true;
+  object.MarkDestroying();
   destroyQueue.push_back(&object);
 }
 
@@ -422,14 +422,14 @@ void World::DestroyNow(Object& root) {
   if (root.parent) std::erase(root.parent->children, &root);
   root.parent = nullptr;
   for (auto* object : tree) {
-    object->destroying = true;
+    object->MarkDestroying();
     CancelOwnedBy(*object, true);  // its routines, delayed calls and delayed destroy
     for (auto& component : object->components) {
       if (!component->created) continue;
       if (object->activeInHierarchy) component->OnDeactivated();
       component->OnDestroyed();
     }
-    object->activeInHierarchy = false;
+    object->SetActiveInHierarchy(false);
     object->lifetime->alive = false;
   }
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -238,6 +239,73 @@ TEST_F(WorldTest, InactiveObjectIsCreatedOnFirstActivationAndNotFound) {
   object.SetActive(true);
   EXPECT_EQ(journal, std::vector<std::string>{"Hidden:create"});
   EXPECT_EQ(world.Find("Hidden"), &object);
+}
+
+// A change to what makes a component live, made between the world's setup and its first frame (`before`) or
+// by an earlier component's OnFrame in the second of three frames (`during`), to the child object or its
+// ticker; `frames` is how many OnFrame calls the ticker gets.
+struct LivenessCase {
+  const char* name;
+  std::function<void(World&, Object&, Component&)> before, during;
+  int frames;
+};
+
+TEST(LivenessTest, OnFrameFollowsEveryChangeOfLivenessAtOnce) {
+  struct Ticker : Component {
+    int* frames = nullptr;  // outside, as a destroyed ticker is gone when the count is read
+    void OnFrame() override { ++*frames; }
+  };
+  struct Switch : Component {
+    std::function<void()> change;
+    int frames = 0;
+    void OnFrame() override {
+      if (++frames == 2) change();
+    }
+  };
+  auto none = [](World&, Object&, Component&) {};
+  auto disable = [](World&, Object&, Component& ticker) { ticker.SetEnabled(false); };
+  auto deactivateParent = [](World&, Object& child, Component&) { child.Parent()->SetActive(false); };
+  const LivenessCase cases[] = {
+      {"disabled", none, disable, 1},
+      {"disabled and enabled again", none,
+       [](World&, Object&, Component& ticker) {
+         ticker.SetEnabled(false);
+         ticker.SetEnabled(true);
+       },
+       3},
+      {"parent deactivated", none, deactivateParent, 1},
+      {"parent deactivated and activated again", none,
+       [](World&, Object& child, Component&) {
+         child.Parent()->SetActive(false);
+         child.Parent()->SetActive(true);
+       },
+       3},
+      {"moved under an inactive object", none,
+       [](World& world, Object& child, Component&) {
+         Object& hidden = world.NewObject("Hidden");
+         hidden.SetActive(false);
+         child.SetParent(&hidden);
+       },
+       1},
+      {"destroyed", none, [](World& world, Object& child, Component&) { world.Destroy(child); }, 1},
+      {"parent activated: it starts in the next frame", deactivateParent,
+       [](World&, Object& child, Component&) { child.Parent()->SetActive(true); }, 1},
+      {"enabled: it starts in the next frame", disable,
+       [](World&, Object&, Component& ticker) { ticker.SetEnabled(true); }, 1},
+  };
+  for (const LivenessCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    World world;
+    auto& change = world.NewObject("Switch").Add<Switch>();  // first, so its OnFrame runs before the ticker's
+    Object& child = world.NewObject("Child", &world.NewObject("Parent"));
+    auto& ticker = child.Add<Ticker>();
+    int frames = 0;
+    ticker.frames = &frames;
+    change.change = [&] { c.during(world, child, ticker); };
+    c.before(world, child, ticker);
+    for (int i = 0; i < 3; ++i) world.Frame(kFrame);
+    EXPECT_EQ(frames, c.frames);
+  }
 }
 
 TEST_F(WorldTest, FindComponentByNameAsksOnlyTheFirstActiveObjectOfThatName) {

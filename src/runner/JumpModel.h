@@ -26,11 +26,14 @@ struct JumpModel {
 
   // The speed in frame `frame` (0 = the next one).
   float SpeedAt(int frame) const;
+  // The most SpeedAt may come to, either way.
+  float Fastest() const;
   // Frames a routine waiting `seconds` of game time takes to resume (never the same frame).
   int DelayFrames(float seconds) const;
 
  private:
   std::vector<float> speeds;  // by frame, when worked out ahead
+  float fastest = 0;          // the most of them, either way
 };
 
 }  // namespace catpack

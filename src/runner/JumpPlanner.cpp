@@ -45,6 +45,14 @@ bool InWindow(JumpPlanner::Starts starts, int delay, int frame) {
   return frame >= starts.first + delay && frame <= starts.last + delay;
 }
 
+// The next frame after `frame` in which something `gap` out of reach there, closing in by at most `closing` a
+// frame, may be within reach: it is given half its gap, which leaves room for rounding.
+int NextInReach(int frame, float gap, float closing) {
+  const float frames = gap / (2 * closing);
+  if (!(frames >= 1)) return frame + 1;
+  return frame + 1 + int(std::min(frames, 1e6f));
+}
+
 }  // namespace
 
 // The ground boxes and still hazards whose x extent comes near a cat, by number in the view's lists, gathered
@@ -137,20 +145,6 @@ const WorldBox* JumpPlanner::GroundUnder(Track& track, float shift) const {
   return under;
 }
 
-void JumpPlanner::Charge(std::vector<float>& drift, const Cat& lead, float shift) const {
-  const auto& charging = view.Charging();
-  drift.resize(charging.size(), 0.0f);
-  for (std::size_t i = 0; i < charging.size(); ++i) {
-    const cp::Vec3 at = charging[i].position;
-    constexpr float reach = CatchTheCats::DISTANCE_TO_PLAYER * CatchTheCats::DISTANCE_TO_PLAYER;
-    const float dx = at.x + drift[i] - (lead.x + shift);
-    // Most are too far along x already, whatever the height.
-    if (dx * dx >= reach) continue;
-    const float dy = at.y - (lead.feet + shape.feetBelowOrigin);
-    if (dx * dx + dy * dy < reach) drift[i] -= CatchTheCats::kChargeSpeed * model.frameSeconds;
-  }
-}
-
 bool JumpPlanner::ClearOfHazards(const Track& track, const WorldBox& box, float& clearance) const {
   auto clear = [&](const WorldBox& hazard) {
     if (Overlap(box, hazard)) return false;
@@ -211,13 +205,24 @@ bool JumpPlanner::Step(Track& track, float shift) const {
   return cat.feet + shape.feetBelowOrigin >= PlayerManager::kLostBelowY;
 }
 
+// A charging hazard as it stands in a flight: how far it has run at the pack, and the frames from which it
+// may come near enough to a cat to matter, or near enough to the lead to charge. Until then it is passed
+// over.
+struct JumpPlanner::Charger {
+  float drift = 0;
+  int nearFrom = 0, chargesFrom = 0;
+};
+
 // A flight under way, as it stands at the start of frame `f`.
 struct JumpPlanner::Run {
   std::vector<Track> tracks;
   Flight flight;
   Starts planned;
   float shift = 0;
-  std::vector<float> drift;
+  std::vector<Charger> chargers;  // by the view's charging hazard
+  // The most the pack and any hazard close in on each other along x in a frame: the scroll, the cats' run
+  // forward and the charge.
+  float closing = 0;
   int f = 0;
 };
 
@@ -231,29 +236,61 @@ JumpPlanner::Run JumpPlanner::Begin(const State& from) const {
   run.tracks.reserve(from.cats.size());
   for (const Cat& cat : from.cats) run.tracks.push_back({cat, true, cat.air, 0, kEnough, nullptr, {}});
   run.shift = from.shift;
-  run.drift = from.drift;
+  run.chargers.resize(view.Charging().size());
+  for (std::size_t i = 0; i < run.chargers.size() && i < from.drift.size(); ++i)
+    run.chargers[i].drift = from.drift[i];
+  float runSpeed = 0;
+  for (const Cat& cat : from.cats) runSpeed = std::max(runSpeed, std::fabs(cat.runSpeed));
+  run.closing = (model.Fastest() + runSpeed + CatchTheCats::kChargeSpeed) * model.frameSeconds;
   return run;
 }
 
-void JumpPlanner::Charged(const Run& run) const {
-  // How far along x the living cats' boxes reach: the steps move them up and down only.
-  float left = std::numeric_limits<float>::infinity(), right = -left;
-  for (const Track& track : run.tracks) {
-    if (!track.alive) continue;
-    const float x = track.cat.x + run.shift;
-    left = std::min(left, x + shape.left);
-    right = std::max(right, x + shape.right);
-  }
+void JumpPlanner::Charged(Run& run, int f) const {
   charged.clear();
+  // How far along x the living cats' boxes reach (the steps move them up and down only), once it matters.
+  float left = std::numeric_limits<float>::infinity(), right = -left;
+  bool spanned = false;
   const auto& charging = view.Charging();
   for (std::size_t i = 0; i < charging.size(); ++i) {
+    Charger& charger = run.chargers[i];
+    if (f < charger.nearFrom) continue;
+    if (!spanned) {
+      for (const Track& track : run.tracks) {
+        if (!track.alive) continue;
+        const float x = track.cat.x + run.shift;
+        left = std::min(left, x + shape.left);
+        right = std::max(right, x + shape.right);
+      }
+      spanned = true;
+    }
     WorldBox box = charging[i].box;
-    const float dx = i < run.drift.size() ? run.drift[i] : 0;
-    box.left += dx;
-    box.right += dx;
+    box.left += charger.drift;
+    box.right += charger.drift;
     // Further than kEnough along x from every cat it can neither touch one nor narrow its clearance.
-    if (box.left - right > kEnough || left - box.right > kEnough) continue;
+    if (box.left - right > kEnough || left - box.right > kEnough) {
+      charger.nearFrom = NextInReach(f, std::max(box.left - right, left - box.right) - kEnough, run.closing);
+      continue;
+    }
     charged.push_back(box);
+  }
+}
+
+void JumpPlanner::Charge(Run& run, int f) const {
+  const auto& charging = view.Charging();
+  const Cat& lead = run.tracks.front().cat;
+  for (std::size_t i = 0; i < charging.size(); ++i) {
+    Charger& charger = run.chargers[i];
+    if (f < charger.chargesFrom) continue;
+    const cp::Vec3 at = charging[i].position;
+    constexpr float distance = CatchTheCats::DISTANCE_TO_PLAYER, reach = distance * distance;
+    const float dx = at.x + charger.drift - (lead.x + run.shift);
+    // Most are too far along x already, whatever the height.
+    if (dx * dx >= reach) {
+      charger.chargesFrom = NextInReach(f, std::fabs(dx) - distance, run.closing);
+      continue;
+    }
+    const float dy = at.y - (lead.feet + shape.feetBelowOrigin);
+    if (dx * dx + dy * dy < reach) charger.drift -= CatchTheCats::kChargeSpeed * model.frameSeconds;
   }
 }
 
@@ -263,7 +300,7 @@ bool JumpPlanner::Advance(Run& run, const State& from, const std::optional<Plan>
   Starts& planned = run.planned;
   Flight& flight = run.flight;
   float& shift = run.shift;
-  Charged(run);
+  Charged(run, f);
   // 1. Renewals started earlier reach the bodies; then the physics step.
   for (std::size_t k = 0; k < run.tracks.size(); ++k) {
     Track& track = run.tracks[k];
@@ -309,7 +346,7 @@ bool JumpPlanner::Advance(Run& run, const State& from, const std::optional<Plan>
     if (track.cat.x < track.cat.placeX) track.cat.x += track.cat.runSpeed * model.frameSeconds;
     settled = settled && f > lastRenewal && !track.airborne && track.grounded >= settle;
   }
-  if (!run.tracks.empty()) Charge(run.drift, run.tracks.front().cat, shift);
+  if (!run.tracks.empty()) Charge(run, f);
   shift += model.SpeedAt(from.frame + f) * model.frameSeconds;
   flight.end.frame = from.frame + f + 1;
   if (plan && f > plan->wait && !flight.jumped) return false;  // the touch came while the lead was in the air
@@ -319,7 +356,8 @@ bool JumpPlanner::Advance(Run& run, const State& from, const std::optional<Plan>
 JumpPlanner::Flight JumpPlanner::Finish(Run& run, const State& from) const {
   Flight& flight = run.flight;
   flight.end.shift = run.shift;
-  flight.end.drift = std::move(run.drift);
+  flight.end.drift.clear();
+  for (const Charger& charger : run.chargers) flight.end.drift.push_back(charger.drift);
   flight.end.earlier = {run.planned.first - (flight.end.frame - from.frame),
                         run.planned.last - (flight.end.frame - from.frame)};
   flight.margin = kEnough;

@@ -104,6 +104,7 @@ class JumpPlanner {
   struct Run;
   struct Track;
   struct Near;
+  struct Charger;
   // One physics step of a cat at course shift `shift`; false when it is lost.
   bool Step(Track& cat, float shift) const;
   // Gathers the boxes near the cat afresh if it has travelled too far from where they were gathered.
@@ -124,11 +125,10 @@ class JumpPlanner {
   Flight FlyOn(Run& run, const State& from, const Plan& plan, int frames, int settle,
                const Worth& worth) const;
   static Outlook OutlookOf(const Run& run);
-  // Charging hazards near the lead run at the pack for a frame.
-  void Charge(std::vector<float>& drift, const Cat& lead, float shift) const;
-  // Lists in `charged` the charging hazards' boxes near enough to the pack to matter in the frame `run`
-  // flies.
-  void Charged(const Run& run) const;
+  // Charging hazards near the lead run at the pack for frame `f`.
+  void Charge(Run& run, int f) const;
+  // Lists in `charged` the charging hazards' boxes near enough to the pack to matter in frame `f`.
+  void Charged(Run& run, int f) const;
   // The ground under the cat's feet check, if it touches any.
   const WorldBox* GroundUnder(Track& cat, float shift) const;
   WorldBox BoxOf(const Track& cat, float shift) const;

@@ -63,6 +63,7 @@ struct JumpPlanner::Near {
   float at = 0;
   int groundCount = -1, hazardCount = -1;  // -1: too many to hold, look at all
   std::array<short, kNearMost> ground{}, hazards{};
+  float groundTop = 0;  // the highest top of the ground boxes (-inf: none)
 };
 
 struct JumpPlanner::Track {
@@ -101,6 +102,11 @@ void JumpPlanner::Gather(Track& track, float shift) const {
                             [](std::size_t) { return true; }, near.ground);
   near.hazardCount = gather([&](std::size_t i) -> const WorldBox& { return hazards[i].box; }, hazards.size(),
                             [&](std::size_t i) { return !hazards[i].charges; }, near.hazards);
+  near.groundTop = -std::numeric_limits<float>::infinity();
+  EachGroundNear(track, [&](const WorldBox& box) {
+    near.groundTop = std::max(near.groundTop, box.top);
+    return true;
+  });
 }
 
 void JumpPlanner::Nearby(Track& track, float shift) const {
@@ -169,6 +175,10 @@ bool JumpPlanner::ClearOfHazards(const Track& track, const WorldBox& box, float&
 float JumpPlanner::GroundAround(Track& track, float shift, const WorldBox& box, float clearance) const {
   const float cx = track.cat.x + shift + shape.feetX, cy = track.cat.feet, r = shape.feetRadius;
   track.under = nullptr;
+  // Most steps are in the air, well above every top: then no ground touches the feet check (as in Touches,
+  // the height alone rules it out) and none is near enough to narrow the clearance.
+  const float top = track.near.groundTop, height = cy - top;
+  if (height > 0 && height * height > r * r && top < box.bottom - kEnough) return clearance;
   EachGroundNear(track, [&](const WorldBox& ground) {
     if (!track.under && Touches(ground, cx, cy, r)) track.under = &ground;
     // Only ground still ahead can be run into; the corner of its top is what the box must pass.
@@ -188,15 +198,17 @@ bool JumpPlanner::Step(Track& track, float shift) const {
   WorldBox box = BoxOf(track, shift);
   Nearby(track, shift);
   bool ranInto = false;
-  EachGroundNear(track, [&](const WorldBox& ground) {
-    if (!Overlap(box, ground)) return true;
-    ranInto = lastBottom < ground.top - kPenetration;  // ran into its side
-    if (ranInto) return false;
-    cat.feet += ground.top - box.bottom;
-    cat.velocity = std::max(cat.velocity, 0.0f);
-    box = BoxOf(track, shift);
-    return true;
-  });
+  // A box above every top overlaps no ground.
+  if (box.bottom < track.near.groundTop - kTouching)
+    EachGroundNear(track, [&](const WorldBox& ground) {
+      if (!Overlap(box, ground)) return true;
+      ranInto = lastBottom < ground.top - kPenetration;  // ran into its side
+      if (ranInto) return false;
+      cat.feet += ground.top - box.bottom;
+      cat.velocity = std::max(cat.velocity, 0.0f);
+      box = BoxOf(track, shift);
+      return true;
+    });
   if (ranInto) return false;
   // How close the box comes to a hazard, or to ground it would run into.
   float clearance = kEnough;

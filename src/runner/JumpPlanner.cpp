@@ -172,13 +172,15 @@ bool JumpPlanner::ClearOfHazards(const Track& track, const WorldBox& box, float&
   return true;
 }
 
+bool JumpPlanner::HighAbove(const Track& track, const WorldBox& box) const {
+  // As in Touches, the height alone rules the feet check out.
+  const float top = track.near.groundTop, height = track.cat.feet - top, r = shape.feetRadius;
+  return height > 0 && height * height > r * r && top < box.bottom - kEnough;
+}
+
 float JumpPlanner::GroundAround(Track& track, float shift, const WorldBox& box, float clearance) const {
   const float cx = track.cat.x + shift + shape.feetX, cy = track.cat.feet, r = shape.feetRadius;
   track.under = nullptr;
-  // Most steps are in the air, well above every top: then no ground touches the feet check (as in Touches,
-  // the height alone rules it out) and none is near enough to narrow the clearance.
-  const float top = track.near.groundTop, height = cy - top;
-  if (height > 0 && height * height > r * r && top < box.bottom - kEnough) return clearance;
   EachGroundNear(track, [&](const WorldBox& ground) {
     if (!track.under && Touches(ground, cx, cy, r)) track.under = &ground;
     // Only ground still ahead can be run into; the corner of its top is what the box must pass.
@@ -212,8 +214,14 @@ bool JumpPlanner::Step(Track& track, float shift) const {
   if (ranInto) return false;
   // How close the box comes to a hazard, or to ground it would run into.
   float clearance = kEnough;
-  if (!ClearOfHazards(track, box, clearance)) return false;
-  track.margin = std::min(track.margin, GroundAround(track, shift, box, clearance));
+  const bool hazards = track.near.hazardCount != 0 || !charged.empty();
+  if (hazards && !ClearOfHazards(track, box, clearance)) return false;
+  // Most steps are in the air, well above all the ground.
+  if (HighAbove(track, box))
+    track.under = nullptr;
+  else
+    clearance = GroundAround(track, shift, box, clearance);
+  track.margin = std::min(track.margin, clearance);
   return cat.feet + shape.feetBelowOrigin >= PlayerManager::kLostBelowY;
 }
 
@@ -395,8 +403,13 @@ JumpPlanner::Outlook JumpPlanner::OutlookOf(const Run& run) {
 
 JumpPlanner::Flight JumpPlanner::FlyOn(Run& run, const State& from, const Plan& plan, int frames, int settle,
                                        const Worth& worth) const {
+  std::optional<Outlook> asked;  // an outlook found worth flying on stays so
   while (run.f < frames && Advance(run, from, plan, settle)) {
-    if (worth && !worth(plan, OutlookOf(run))) {
+    if (!worth) continue;
+    const Outlook outlook = OutlookOf(run);
+    if (outlook == asked) continue;
+    asked = outlook;
+    if (!worth(plan, outlook)) {
       run.flight.cut = true;
       break;
     }
@@ -457,6 +470,7 @@ std::vector<JumpPlanner::Flight> JumpPlanner::FlyHolds(const Untouched& untouche
   std::vector<bool> given(holds.size(), false);
   Run run = shared.starts[std::size_t(wait)];
   const Plan plan{wait, holds[longest]};
+  std::optional<Outlook> asked;  // as in FlyOn
   for (bool going = true; going && run.f < frames;) {
     for (std::size_t i = 0; i < longest; ++i)
       if (run.f == wait + renewals(holds[i]) + 1 && run.flight.jumped && !given[i]) {
@@ -466,10 +480,12 @@ std::vector<JumpPlanner::Flight> JumpPlanner::FlyHolds(const Untouched& untouche
     going = Advance(run, shared.from, plan, settle);
     if (!going || !worth) continue;
     const Outlook outlook = OutlookOf(run);
+    const bool changed = outlook != asked;
+    asked = outlook;
     going = false;
     for (std::size_t i = 0; i < holds.size(); ++i) {
       if (given[i] || (i < longest && forks[i])) continue;
-      given[i] = !worth(Plan{wait, holds[i]}, outlook);
+      if (changed) given[i] = !worth(Plan{wait, holds[i]}, outlook);
       going = going || !given[i];
       if (!given[i]) continue;
       Flight& bound = flights[i];

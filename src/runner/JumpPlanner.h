@@ -65,9 +65,11 @@ class JumpPlanner {
     bool leadSafe = true;
     int alive = 0;
     float margin = kEnough;  // the narrowest margin of the living cats so far
+    bool operator==(const Outlook&) const = default;
   };
   // Whether a flight of `plan` that stands at `outlook` can still end well enough to be worth flying on;
-  // empty: every flight is flown to its end. Asked after each frame; once it says no, the flight stops, cut.
+  // empty: every flight is flown to its end. Asked after each frame in which the outlook changed (it must
+  // answer alike for alike outlooks); once it says no, the flight stops, cut.
   using Worth = std::function<bool(const Plan& plan, const Outlook& outlook)>;
 
   JumpPlanner(const CourseView& view, const JumpModel& model, const Shape& shape)
@@ -137,6 +139,9 @@ class JumpPlanner {
   // `clearance` narrowed to how close the box comes to ground it would run into; notes the ground under the
   // feet check as it stands after the step.
   float GroundAround(Track& cat, float shift, const WorldBox& box, float clearance) const;
+  // Whether the cat stands so far above every nearby ground top that no ground touches its feet check, nor
+  // comes near enough to its box to narrow the clearance.
+  bool HighAbove(const Track& cat, const WorldBox& box) const;
 
   const CourseView& view;
   const JumpModel& model;

@@ -321,10 +321,15 @@ bool JumpPlanner::Advance(Run& run, const State& from, const std::optional<Plan>
   Flight& flight = run.flight;
   float& shift = run.shift;
   Charged(run, f);
-  // 1. Renewals started earlier reach the bodies; then the physics step.
-  for (std::size_t k = 0; k < run.tracks.size(); ++k) {
-    Track& track = run.tracks[k];
+  bool settled = plan ? planned.last >= planned.first : true;
+  // One cat after the other: a cat's step and callbacks touch only its own track, and the touch (in the
+  // lead's callbacks) starts renewals that reach no body before the next frame.
+  Track* const tracks = run.tracks.data();
+  const std::size_t cats = run.tracks.size();
+  for (std::size_t k = 0; k < cats; ++k) {
+    Track& track = tracks[k];
     if (!track.alive) continue;
+    // 1. Renewals started earlier reach the body; then the physics step.
     const bool renewed =
         InWindow(earlier, track.cat.delay, f - 1) || InWindow(planned, track.cat.delay, f - 1);
     if (renewed) {
@@ -342,13 +347,9 @@ bool JumpPlanner::Advance(Run& run, const State& from, const std::optional<Plan>
       track.alive = false;
       if (k == 0) flight.leadSafe = false;
       if (flight.firstLoss < 0) flight.firstLoss = f;
+      continue;
     }
-  }
-  // 2. The frame callbacks: ground checks, the touch, the run forward.
-  bool settled = plan ? planned.last >= planned.first : true;
-  for (std::size_t k = 0; k < run.tracks.size(); ++k) {
-    Track& track = run.tracks[k];
-    if (!track.alive) continue;
+    // 2. The frame callbacks: ground checks, the touch, the run forward.
     const WorldBox* under = track.under;
     const int lastRenewal = std::max(earlier.last, planned.last) + track.cat.delay;
     if (under && track.airborne && track.cat.velocity <= 0 && f > lastRenewal) {
@@ -366,7 +367,7 @@ bool JumpPlanner::Advance(Run& run, const State& from, const std::optional<Plan>
     if (track.cat.x < track.cat.placeX) track.cat.x += track.cat.runSpeed * model.frameSeconds;
     settled = settled && f > lastRenewal && !track.airborne && track.grounded >= settle;
   }
-  if (!run.tracks.empty()) Charge(run, f);
+  if (cats > 0) Charge(run, f);
   shift += model.SpeedAt(from.frame + f) * model.frameSeconds;
   flight.end.frame = from.frame + f + 1;
   if (plan && f > plan->wait && !flight.jumped) return false;  // the touch came while the lead was in the air

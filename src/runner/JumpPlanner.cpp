@@ -240,6 +240,7 @@ struct JumpPlanner::Run {
   Starts planned;
   float shift = 0;
   std::vector<Charger> chargers;  // by the view's charging hazard
+  int nearFrom = 0;               // the first frame in which any of them may come near enough to matter
   // The most the pack and any hazard close in on each other along x in a frame: the scroll, the cats' run
   // forward and the charge.
   float closing = 0;
@@ -267,13 +268,18 @@ JumpPlanner::Run JumpPlanner::Begin(const State& from) const {
 
 void JumpPlanner::Charged(Run& run, int f) const {
   charged.clear();
+  if (f < run.nearFrom) return;
+  run.nearFrom = std::numeric_limits<int>::max();
   // How far along x the living cats' boxes reach (the steps move them up and down only), once it matters.
   float left = std::numeric_limits<float>::infinity(), right = -left;
   bool spanned = false;
   const auto& charging = view.Charging();
   for (std::size_t i = 0; i < charging.size(); ++i) {
     Charger& charger = run.chargers[i];
-    if (f < charger.nearFrom) continue;
+    if (f < charger.nearFrom) {
+      run.nearFrom = std::min(run.nearFrom, charger.nearFrom);
+      continue;
+    }
     if (!spanned) {
       for (const Track& track : run.tracks) {
         if (!track.alive) continue;
@@ -289,9 +295,11 @@ void JumpPlanner::Charged(Run& run, int f) const {
     // Further than kEnough along x from every cat it can neither touch one nor narrow its clearance.
     if (box.left - right > kEnough || left - box.right > kEnough) {
       charger.nearFrom = NextInReach(f, std::max(box.left - right, left - box.right) - kEnough, run.closing);
+      run.nearFrom = std::min(run.nearFrom, charger.nearFrom);
       continue;
     }
     charged.push_back(box);
+    run.nearFrom = std::min(run.nearFrom, f + 1);
   }
 }
 

@@ -178,7 +178,9 @@ bool JumpPlanner::HighAbove(const Track& track, const WorldBox& box) const {
   return height > 0 && height * height > r * r && top < box.bottom - kEnough;
 }
 
-float JumpPlanner::GroundAround(Track& track, float shift, const WorldBox& box, float clearance) const {
+// Inlined, as Step is into Advance: the calls cost more than most of the steps themselves.
+[[gnu::always_inline]] inline float JumpPlanner::GroundAround(Track& track, float shift, const WorldBox& box,
+                                                              float clearance) const {
   const float cx = track.cat.x + shift + shape.feetX, cy = track.cat.feet, r = shape.feetRadius;
   track.under = nullptr;
   EachGroundNear(track, [&](const WorldBox& ground) {
@@ -192,7 +194,7 @@ float JumpPlanner::GroundAround(Track& track, float shift, const WorldBox& box, 
   return clearance;
 }
 
-bool JumpPlanner::Step(Track& track, float shift) const {
+[[gnu::always_inline]] inline bool JumpPlanner::Step(Track& track, float shift) const {
   Cat& cat = track.cat;
   const float lastBottom = cat.feet + (cat.air ? shape.airBottom : shape.runBottom);
   cat.velocity -= model.gravity * model.frameSeconds;

@@ -31,8 +31,7 @@ void JumpModel::RampAhead(float distance, const std::vector<Ceiling>& ceilings, 
   if (!speeds.empty()) fastest = std::max(fastest, std::fabs(speeds.back()));
 }
 
-float JumpModel::SpeedAt(int frame) const {
-  if (!speeds.empty()) return speeds[std::size_t(std::clamp(frame, 0, int(speeds.size()) - 1))];
+float JumpModel::SpeedUnplanned(int frame) const {
   if (speed >= maxSpeed) return speed;
   return std::min(maxSpeed, speed + ramp * float(frame + 1));
 }

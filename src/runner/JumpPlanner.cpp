@@ -243,6 +243,7 @@ struct JumpPlanner::Run {
   float shift = 0;
   std::vector<Charger> chargers;  // by the view's charging hazard
   int nearFrom = 0;               // the first frame in which any of them may come near enough to matter
+  Outlook outlook;                // as the frames flown leave it
   // The most the pack and any hazard close in on each other along x in a frame: the scroll, the cats' run
   // forward and the charge.
   float closing = 0;
@@ -332,6 +333,7 @@ bool JumpPlanner::Advance(Run& run, const State& from, const std::optional<Plan>
   float& shift = run.shift;
   Charged(run, f);
   bool settled = plan ? planned.last >= planned.first : true;
+  Outlook outlook;
   // One cat after the other: a cat's step and callbacks touch only its own track, and the touch (in the
   // lead's callbacks) starts renewals that reach no body before the next frame.
   Track* const tracks = run.tracks.data();
@@ -376,7 +378,11 @@ bool JumpPlanner::Advance(Run& run, const State& from, const std::optional<Plan>
     }
     if (track.cat.x < track.cat.placeX) track.cat.x += track.cat.runSpeed * model.frameSeconds;
     settled = settled && f > lastRenewal && !track.airborne && track.grounded >= settle;
+    ++outlook.alive;
+    outlook.margin = std::min(outlook.margin, track.margin);
   }
+  outlook.leadSafe = flight.leadSafe;
+  run.outlook = outlook;
   if (cats > 0) Charge(run, f);
   shift += model.SpeedAt(from.frame + f) * model.frameSeconds;
   flight.end.frame = from.frame + f + 1;
@@ -401,23 +407,12 @@ JumpPlanner::Flight JumpPlanner::Finish(Run& run, const State& from) const {
   return std::move(flight);
 }
 
-JumpPlanner::Outlook JumpPlanner::OutlookOf(const Run& run) {
-  Outlook outlook;
-  outlook.leadSafe = run.flight.leadSafe;
-  for (const Track& track : run.tracks) {
-    if (!track.alive) continue;
-    ++outlook.alive;
-    outlook.margin = std::min(outlook.margin, track.margin);
-  }
-  return outlook;
-}
-
 JumpPlanner::Flight JumpPlanner::FlyOn(Run& run, const State& from, const Plan& plan, int frames, int settle,
                                        const Worth& worth) const {
   std::optional<Outlook> asked;  // an outlook found worth flying on stays so
   while (run.f < frames && Advance(run, from, plan, settle)) {
     if (!worth) continue;
-    const Outlook outlook = OutlookOf(run);
+    const Outlook outlook = run.outlook;
     if (outlook == asked) continue;
     asked = outlook;
     if (!worth(plan, outlook)) {
@@ -490,7 +485,7 @@ std::vector<JumpPlanner::Flight> JumpPlanner::FlyHolds(const Untouched& untouche
       }
     going = Advance(run, shared.from, plan, settle);
     if (!going || !worth) continue;
-    const Outlook outlook = OutlookOf(run);
+    const Outlook outlook = run.outlook;
     const bool changed = outlook != asked;
     asked = outlook;
     going = false;

@@ -126,7 +126,6 @@ class JumpPlanner {
   // Flies `run` on to its end, or until it is not worth it.
   Flight FlyOn(Run& run, const State& from, const Plan& plan, int frames, int settle,
                const Worth& worth) const;
-  static Outlook OutlookOf(const Run& run);
   // Charging hazards near the lead run at the pack for frame `f`.
   void Charge(Run& run, int f) const;
   // Lists in `charged` the charging hazards' boxes near enough to the pack to matter in frame `f`.

@@ -410,17 +410,21 @@ JumpPlanner::Flight JumpPlanner::Finish(Run& run, const State& from) const {
 JumpPlanner::Flight JumpPlanner::FlyOn(Run& run, const State& from, const Plan& plan, int frames, int settle,
                                        const Worth& worth) const {
   std::optional<Outlook> asked;  // an outlook found worth flying on stays so
+  std::shared_ptr<const Run> stood;
   while (run.f < frames && Advance(run, from, plan, settle)) {
     if (!worth) continue;
     const Outlook outlook = run.outlook;
     if (outlook == asked) continue;
     asked = outlook;
     if (!worth(plan, outlook)) {
+      stood = std::make_shared<const Run>(run);
       run.flight.cut = true;
       break;
     }
   }
-  return Finish(run, from);
+  Flight flight = Finish(run, from);
+  flight.stood = std::move(stood);
+  return flight;
 }
 
 JumpPlanner::Flight JumpPlanner::Fly(const State& from, std::optional<Plan> plan, int frames, int settle,
@@ -475,14 +479,17 @@ std::vector<JumpPlanner::Flight> JumpPlanner::FlyHolds(const Untouched& untouche
   // Until it forks off, a shorter hold stands where the longest one does, and is given up with it.
   std::vector<bool> given(holds.size(), false);
   Run run = shared.starts[std::size_t(wait)];
+  // The flight of `holds[i]` where the longest stands, before it has forked off.
+  auto fork = [&](std::size_t i) {
+    Run at = run;
+    if (run.flight.jumped) at.planned.last = run.planned.first + renewals(holds[i]);
+    return at;
+  };
   const Plan plan{wait, holds[longest]};
   std::optional<Outlook> asked;  // as in FlyOn
   for (bool going = true; going && run.f < frames;) {
     for (std::size_t i = 0; i < longest; ++i)
-      if (run.f == wait + renewals(holds[i]) + 1 && run.flight.jumped && !given[i]) {
-        forks[i] = run;
-        forks[i]->planned.last = run.planned.first + renewals(holds[i]);
-      }
+      if (run.f == wait + renewals(holds[i]) + 1 && run.flight.jumped && !given[i]) forks[i] = fork(i);
     going = Advance(run, shared.from, plan, settle);
     if (!going || !worth) continue;
     const Outlook outlook = run.outlook;
@@ -500,6 +507,7 @@ std::vector<JumpPlanner::Flight> JumpPlanner::FlyHolds(const Untouched& untouche
       bound.margin = outlook.margin;
       bound.jumped = run.flight.jumped;
       bound.cut = true;
+      bound.stood = std::make_shared<const Run>(fork(i));
     }
   }
   if (!given[longest]) flights[longest] = Finish(run, shared.from);
@@ -511,6 +519,14 @@ std::vector<JumpPlanner::Flight> JumpPlanner::FlyHolds(const Untouched& untouche
       flights[i] = FlyOn(*forks[i], shared.from, Plan{wait, holds[i]}, frames, settle, worth);
   }
   return flights;
+}
+
+JumpPlanner::Flight JumpPlanner::Resume(const Untouched& untouched, Plan plan, const Flight& given,
+                                        int frames, int settle, const Worth& worth) const {
+  if (!given.stood) return Fly(untouched, plan, frames, settle, worth);
+  Run run = *given.stood;
+  run.flight.cut = false;
+  return FlyOn(run, untouched.frames->from, plan, frames, settle, worth);
 }
 
 }  // namespace catpack

@@ -13,6 +13,8 @@ namespace catpack {
 // scrolls, the cats stay: in the course's frame the cats move right at the scroll speed), and tells which
 // cats come through a jump and how narrowly.
 class JumpPlanner {
+  struct Run;  // a flight under way
+
  public:
   // A cat's box and ground check relative to its origin (x) and its feet (y).
   struct Shape {
@@ -58,6 +60,7 @@ class JumpPlanner {
     // Given up once it could no longer end well enough (see Worth); `leadSafe`, `survivors` and `margin` are
     // then the most it could still have ended with.
     bool cut = false;
+    std::shared_ptr<const Run> stood;  // given up, where it stood then (see Resume)
   };
   // The best a flight under way can still end with: its cats can only be lost, and each living cat's margin
   // can only narrow (the flight's margin is the narrowest of the cats that come through).
@@ -101,9 +104,13 @@ class JumpPlanner {
   // longest one's state at that frame.
   std::vector<Flight> FlyHolds(const Untouched& untouched, int wait, const std::vector<int>& holds,
                                int frames, int settle, const Worth& worth = {}) const;
+  // Flies on, under another `worth`, one of untouched's flights of `plan` that was given up, from where it
+  // was. Not given up again, it ends exactly as Fly(untouched, plan, ...) would; given up, with an outlook
+  // no better than how that flight would have ended.
+  Flight Resume(const Untouched& untouched, Plan plan, const Flight& given, int frames, int settle,
+                const Worth& worth = {}) const;
 
  private:
-  struct Run;
   struct Track;
   struct Near;
   struct Charger;

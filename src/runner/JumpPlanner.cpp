@@ -178,7 +178,8 @@ bool JumpPlanner::HighAbove(const Track& track, const WorldBox& box) const {
   return height > 0 && height * height > r * r && top < box.bottom - kEnough;
 }
 
-// Inlined, as Step is into Advance: the calls cost more than most of the steps themselves.
+// Inlined into Advance, as are Step and the charging hazards' frame: called for every cat or frame flown,
+// their calls would cost more than most of what they do.
 [[gnu::always_inline]] inline float JumpPlanner::GroundAround(Track& track, float shift, const WorldBox& box,
                                                               float clearance) const {
   const float cx = track.cat.x + shift + shape.feetX, cy = track.cat.feet, r = shape.feetRadius;
@@ -269,7 +270,7 @@ JumpPlanner::Run JumpPlanner::Begin(const State& from) const {
   return run;
 }
 
-void JumpPlanner::Charged(Run& run, int f) const {
+[[gnu::always_inline]] inline void JumpPlanner::Charged(Run& run, int f) const {
   charged.clear();
   if (f < run.nearFrom) return;
   run.nearFrom = std::numeric_limits<int>::max();
@@ -306,7 +307,7 @@ void JumpPlanner::Charged(Run& run, int f) const {
   }
 }
 
-void JumpPlanner::Charge(Run& run, int f) const {
+[[gnu::always_inline]] inline void JumpPlanner::Charge(Run& run, int f) const {
   const auto& charging = view.Charging();
   const Cat& lead = run.tracks.front().cat;
   for (std::size_t i = 0; i < charging.size(); ++i) {

@@ -41,8 +41,8 @@ bool Touches(const WorldBox& ground, float cx, float cy, float r) {
   return dx * dx + dy * dy <= r * r;
 }
 
-bool InWindow(JumpPlanner::Starts starts, int delay, int frame) {
-  return frame >= starts.first + delay && frame <= starts.last + delay;
+bool Within(JumpPlanner::Starts starts, int start) {
+  return start >= starts.first && start <= starts.last;
 }
 
 // The next frame after `frame` in which something `gap` out of reach there, closing in by at most `closing` a
@@ -343,10 +343,9 @@ bool JumpPlanner::Advance(Run& run, const State& from, const std::optional<Plan>
     Track& track = tracks[k];
     if (!track.alive) continue;
     // 1. Renewals started earlier reach the body; then the physics step.
-    const bool renewed =
-        InWindow(earlier, track.cat.delay, f - 1) || InWindow(planned, track.cat.delay, f - 1);
-    if (renewed) {
-      if (InWindow(planned, track.cat.delay, f - 1) && f - 1 == planned.first + track.cat.delay) {
+    const int start = f - 1 - track.cat.delay;  // the start of the renewal that reaches the body now, if any
+    if (Within(earlier, start) || Within(planned, start)) {
+      if (Within(planned, start) && start == planned.first) {
         // The takeoff: how much ground was left in front of the feet.
         const WorldBox* under = GroundUnder(track, shift);
         const float ahead = under ? view.GroundSpan(*under).right - (track.cat.x + shift + shape.feetX) : 0;

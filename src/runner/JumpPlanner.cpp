@@ -394,6 +394,8 @@ JumpPlanner::Flight JumpPlanner::Finish(Run& run, const State& from) const {
   Flight& flight = run.flight;
   flight.end.shift = run.shift;
   flight.end.drift.clear();
+  flight.end.drift.reserve(run.chargers.size());
+  flight.end.cats.reserve(run.tracks.size());
   for (const Charger& charger : run.chargers) flight.end.drift.push_back(charger.drift);
   flight.end.earlier = {run.planned.first - (flight.end.frame - from.frame),
                         run.planned.last - (flight.end.frame - from.frame)};
@@ -440,6 +442,7 @@ JumpPlanner::Flight JumpPlanner::Fly(const State& from, std::optional<Plan> plan
 JumpPlanner::Untouched JumpPlanner::FlyUntouched(const State& from, int frames, int kept) const {
   auto shared = std::make_shared<Untouched::Frames>();
   shared->from = from;
+  shared->starts.reserve(std::size_t(std::max(0, std::min(frames, kept))));
   Run run = Begin(from);
   while (run.f < frames && run.flight.firstLoss < 0) {
     if (run.f < kept) shared->starts.push_back(run);

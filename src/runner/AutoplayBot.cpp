@@ -220,7 +220,8 @@ void AutoplayBot::Widen(const JumpPlanner& planner, const JumpPlanner::Untouched
   for (; choice != rest.end(); ++choice) {
     // What is left could at best end no better than the last of the best.
     if (!bar(choice->plan, {choice->flight.leadSafe, choice->flight.survivors, choice->flight.margin})) break;
-    if (choice->flight.cut) choice->flight = planner.Fly(untouched, choice->plan, kFlight, kSettle, bar);
+    if (choice->flight.cut)
+      choice->flight = planner.Resume(untouched, choice->plan, choice->flight, kFlight, kSettle, bar);
     ranking.Add(std::move(*choice), count);
   }
   // Kept, as rated, for a wider look later.

@@ -24,16 +24,19 @@ bool Charges(const cp::Object& object) {
 
 }  // namespace
 
-std::optional<WorldBox> CourseView::BoxOf(const cp::Component& component) {
-  const cp::Object& object = component.GetObject();
+std::optional<WorldBox> CourseView::BoxOf(const cp::Collider& collider) {
+  const cp::Object& object = collider.GetObject();
   const cp::Vec3 scale = object.LossyScale();
   const cp::Vec3 position = object.Position();
-  if (auto* box = dynamic_cast<const cp::BoxCollider*>(&component)) {
+  // The kind tells the shape without a cast that compares type names: the view reads every collider often.
+  if (collider.Kind() == cp::ColliderKind::Box) {
+    auto* box = static_cast<const cp::BoxCollider*>(&collider);
     const float cx = position.x + box->offset.x * scale.x, cy = position.y + box->offset.y * scale.y;
     const float hx = std::fabs(box->size.x * scale.x) / 2, hy = std::fabs(box->size.y * scale.y) / 2;
     return WorldBox{cx - hx, cx + hx, cy - hy, cy + hy};
   }
-  if (auto* circle = dynamic_cast<const cp::CircleCollider*>(&component)) {
+  if (collider.Kind() == cp::ColliderKind::Circle) {
+    auto* circle = static_cast<const cp::CircleCollider*>(&collider);
     const float cx = position.x + circle->offset.x * scale.x, cy = position.y + circle->offset.y * scale.y;
     const float r = circle->radius * std::max(std::fabs(scale.x), std::fabs(scale.y));
     return WorldBox{cx - r, cx + r, cy - r, cy + r};

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/World.h"
+#include "platform/physics/Collider.h"
 
 namespace catpack {
 
@@ -50,7 +51,7 @@ class CourseView {
   const std::vector<Charger>& Charging() const { return charging; }
 
   // The world box of a collider's shape (rotation ignored: the course uses upright boxes).
-  static std::optional<WorldBox> BoxOf(const cp::Component& collider);
+  static std::optional<WorldBox> BoxOf(const cp::Collider& collider);
 
  private:
   std::vector<WorldBox> ground;

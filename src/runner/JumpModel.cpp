@@ -2,16 +2,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace catpack {
 
 void JumpModel::RampAhead(float distance, const std::vector<Ceiling>& ceilings, int frames) {
   speeds.clear();
+  fastest = 0;
   speeds.reserve(std::size_t(std::max(frames, 0)));
   float now = speed, ceiling = maxSpeed, highest = maxSpeed;
   for (const Ceiling& step : ceilings) highest = std::max(highest, step.maxSpeed);
   for (int frame = 0; frame < frames; ++frame) {
     // At or above every ceiling the speed stays as it is.
+    fastest = std::max(fastest, std::fabs(now));
     if (now >= highest) {
       speeds.resize(std::size_t(frames), now);
       return;
@@ -25,12 +28,19 @@ void JumpModel::RampAhead(float distance, const std::vector<Ceiling>& ceilings, 
     if (now < ceiling) now += ramp;
     speeds.push_back(now);
   }
+  if (!speeds.empty()) fastest = std::max(fastest, std::fabs(speeds.back()));
 }
 
-float JumpModel::SpeedAt(int frame) const {
-  if (!speeds.empty()) return speeds[std::size_t(std::clamp(frame, 0, int(speeds.size()) - 1))];
+float JumpModel::SpeedUnplanned(int frame) const {
   if (speed >= maxSpeed) return speed;
   return std::min(maxSpeed, speed + ramp * float(frame + 1));
+}
+
+float JumpModel::Fastest() const {
+  if (!speeds.empty()) return fastest;
+  // Without a ramp worked out ahead the speed climbs to the ceiling, or stays where it is above it.
+  if (ramp < 0) return std::numeric_limits<float>::infinity();
+  return std::max(std::fabs(speed), std::fabs(maxSpeed));
 }
 
 int JumpModel::DelayFrames(float seconds) const {

@@ -1,4 +1,6 @@
 #pragma once
+#include <algorithm>
+#include <cstddef>
 #include <vector>
 
 namespace catpack {
@@ -25,12 +27,20 @@ struct JumpModel {
   void RampAhead(float distance, const std::vector<Ceiling>& ceilings, int frames);
 
   // The speed in frame `frame` (0 = the next one).
-  float SpeedAt(int frame) const;
+  float SpeedAt(int frame) const {
+    if (!speeds.empty()) return speeds[std::size_t(std::clamp(frame, 0, int(speeds.size()) - 1))];
+    return SpeedUnplanned(frame);
+  }
+  // The most SpeedAt may come to, either way.
+  float Fastest() const;
   // Frames a routine waiting `seconds` of game time takes to resume (never the same frame).
   int DelayFrames(float seconds) const;
 
  private:
+  // SpeedAt without the speeds worked out ahead: the ramp up to the ceiling.
+  float SpeedUnplanned(int frame) const;
   std::vector<float> speeds;  // by frame, when worked out ahead
+  float fastest = 0;          // the most of them, either way
 };
 
 }  // namespace catpack

@@ -41,8 +41,16 @@ bool Touches(const WorldBox& ground, float cx, float cy, float r) {
   return dx * dx + dy * dy <= r * r;
 }
 
-bool InWindow(JumpPlanner::Starts starts, int delay, int frame) {
-  return frame >= starts.first + delay && frame <= starts.last + delay;
+bool Within(JumpPlanner::Starts starts, int start) {
+  return start >= starts.first && start <= starts.last;
+}
+
+// The next frame after `frame` in which something `gap` out of reach there, closing in by at most `closing` a
+// frame, may be within reach: it is given half its gap, which leaves room for rounding.
+int NextInReach(int frame, float gap, float closing) {
+  const float frames = gap / (2 * closing);
+  if (!(frames >= 1)) return frame + 1;
+  return frame + 1 + int(std::min(frames, 1e6f));
 }
 
 }  // namespace
@@ -55,6 +63,7 @@ struct JumpPlanner::Near {
   float at = 0;
   int groundCount = -1, hazardCount = -1;  // -1: too many to hold, look at all
   std::array<short, kNearMost> ground{}, hazards{};
+  float groundTop = 0;  // the highest top of the ground boxes (-inf: none)
 };
 
 struct JumpPlanner::Track {
@@ -93,6 +102,11 @@ void JumpPlanner::Gather(Track& track, float shift) const {
                             [](std::size_t) { return true; }, near.ground);
   near.hazardCount = gather([&](std::size_t i) -> const WorldBox& { return hazards[i].box; }, hazards.size(),
                             [&](std::size_t i) { return !hazards[i].charges; }, near.hazards);
+  near.groundTop = -std::numeric_limits<float>::infinity();
+  EachGroundNear(track, [&](const WorldBox& box) {
+    near.groundTop = std::max(near.groundTop, box.top);
+    return true;
+  });
 }
 
 void JumpPlanner::Nearby(Track& track, float shift) const {
@@ -137,20 +151,6 @@ const WorldBox* JumpPlanner::GroundUnder(Track& track, float shift) const {
   return under;
 }
 
-void JumpPlanner::Charge(std::vector<float>& drift, const Cat& lead, float shift) const {
-  const auto& charging = view.Charging();
-  drift.resize(charging.size(), 0.0f);
-  for (std::size_t i = 0; i < charging.size(); ++i) {
-    const cp::Vec3 at = charging[i].position;
-    constexpr float reach = CatchTheCats::DISTANCE_TO_PLAYER * CatchTheCats::DISTANCE_TO_PLAYER;
-    const float dx = at.x + drift[i] - (lead.x + shift);
-    // Most are too far along x already, whatever the height.
-    if (dx * dx >= reach) continue;
-    const float dy = at.y - (lead.feet + shape.feetBelowOrigin);
-    if (dx * dx + dy * dy < reach) drift[i] -= CatchTheCats::kChargeSpeed * model.frameSeconds;
-  }
-}
-
 bool JumpPlanner::ClearOfHazards(const Track& track, const WorldBox& box, float& clearance) const {
   auto clear = [&](const WorldBox& hazard) {
     if (Overlap(box, hazard)) return false;
@@ -172,7 +172,16 @@ bool JumpPlanner::ClearOfHazards(const Track& track, const WorldBox& box, float&
   return true;
 }
 
-float JumpPlanner::GroundAround(Track& track, float shift, const WorldBox& box, float clearance) const {
+bool JumpPlanner::HighAbove(const Track& track, const WorldBox& box) const {
+  // As in Touches, the height alone rules the feet check out.
+  const float top = track.near.groundTop, height = track.cat.feet - top, r = shape.feetRadius;
+  return height > 0 && height * height > r * r && top < box.bottom - kEnough;
+}
+
+// Inlined into Advance, as are Step and the charging hazards' frame: called for every cat or frame flown,
+// their calls would cost more than most of what they do.
+[[gnu::always_inline]] inline float JumpPlanner::GroundAround(Track& track, float shift, const WorldBox& box,
+                                                              float clearance) const {
   const float cx = track.cat.x + shift + shape.feetX, cy = track.cat.feet, r = shape.feetRadius;
   track.under = nullptr;
   EachGroundNear(track, [&](const WorldBox& ground) {
@@ -186,7 +195,7 @@ float JumpPlanner::GroundAround(Track& track, float shift, const WorldBox& box, 
   return clearance;
 }
 
-bool JumpPlanner::Step(Track& track, float shift) const {
+[[gnu::always_inline]] inline bool JumpPlanner::Step(Track& track, float shift) const {
   Cat& cat = track.cat;
   const float lastBottom = cat.feet + (cat.air ? shape.airBottom : shape.runBottom);
   cat.velocity -= model.gravity * model.frameSeconds;
@@ -194,22 +203,38 @@ bool JumpPlanner::Step(Track& track, float shift) const {
   WorldBox box = BoxOf(track, shift);
   Nearby(track, shift);
   bool ranInto = false;
-  EachGroundNear(track, [&](const WorldBox& ground) {
-    if (!Overlap(box, ground)) return true;
-    ranInto = lastBottom < ground.top - kPenetration;  // ran into its side
-    if (ranInto) return false;
-    cat.feet += ground.top - box.bottom;
-    cat.velocity = std::max(cat.velocity, 0.0f);
-    box = BoxOf(track, shift);
-    return true;
-  });
+  // A box above every top overlaps no ground.
+  if (box.bottom < track.near.groundTop - kTouching)
+    EachGroundNear(track, [&](const WorldBox& ground) {
+      if (!Overlap(box, ground)) return true;
+      ranInto = lastBottom < ground.top - kPenetration;  // ran into its side
+      if (ranInto) return false;
+      cat.feet += ground.top - box.bottom;
+      cat.velocity = std::max(cat.velocity, 0.0f);
+      box = BoxOf(track, shift);
+      return true;
+    });
   if (ranInto) return false;
   // How close the box comes to a hazard, or to ground it would run into.
   float clearance = kEnough;
-  if (!ClearOfHazards(track, box, clearance)) return false;
-  track.margin = std::min(track.margin, GroundAround(track, shift, box, clearance));
+  const bool hazards = track.near.hazardCount != 0 || !charged.empty();
+  if (hazards && !ClearOfHazards(track, box, clearance)) return false;
+  // Most steps are in the air, well above all the ground.
+  if (HighAbove(track, box))
+    track.under = nullptr;
+  else
+    clearance = GroundAround(track, shift, box, clearance);
+  track.margin = std::min(track.margin, clearance);
   return cat.feet + shape.feetBelowOrigin >= PlayerManager::kLostBelowY;
 }
+
+// A charging hazard as it stands in a flight: how far it has run at the pack, and the frames from which it
+// may come near enough to a cat to matter, or near enough to the lead to charge. Until then it is passed
+// over.
+struct JumpPlanner::Charger {
+  float drift = 0;
+  int nearFrom = 0, chargesFrom = 0;
+};
 
 // A flight under way, as it stands at the start of frame `f`.
 struct JumpPlanner::Run {
@@ -217,7 +242,12 @@ struct JumpPlanner::Run {
   Flight flight;
   Starts planned;
   float shift = 0;
-  std::vector<float> drift;
+  std::vector<Charger> chargers;  // by the view's charging hazard
+  int nearFrom = 0;               // the first frame in which any of them may come near enough to matter
+  Outlook outlook;                // as the frames flown leave it
+  // The most the pack and any hazard close in on each other along x in a frame: the scroll, the cats' run
+  // forward and the charge.
+  float closing = 0;
   int f = 0;
 };
 
@@ -231,29 +261,68 @@ JumpPlanner::Run JumpPlanner::Begin(const State& from) const {
   run.tracks.reserve(from.cats.size());
   for (const Cat& cat : from.cats) run.tracks.push_back({cat, true, cat.air, 0, kEnough, nullptr, {}});
   run.shift = from.shift;
-  run.drift = from.drift;
+  run.chargers.resize(view.Charging().size());
+  for (std::size_t i = 0; i < run.chargers.size() && i < from.drift.size(); ++i)
+    run.chargers[i].drift = from.drift[i];
+  float runSpeed = 0;
+  for (const Cat& cat : from.cats) runSpeed = std::max(runSpeed, std::fabs(cat.runSpeed));
+  run.closing = (model.Fastest() + runSpeed + CatchTheCats::kChargeSpeed) * model.frameSeconds;
   return run;
 }
 
-void JumpPlanner::Charged(const Run& run) const {
-  // How far along x the living cats' boxes reach: the steps move them up and down only.
-  float left = std::numeric_limits<float>::infinity(), right = -left;
-  for (const Track& track : run.tracks) {
-    if (!track.alive) continue;
-    const float x = track.cat.x + run.shift;
-    left = std::min(left, x + shape.left);
-    right = std::max(right, x + shape.right);
-  }
+[[gnu::always_inline]] inline void JumpPlanner::Charged(Run& run, int f) const {
   charged.clear();
+  if (f < run.nearFrom) return;
+  run.nearFrom = std::numeric_limits<int>::max();
+  // How far along x the living cats' boxes reach (the steps move them up and down only), once it matters.
+  float left = std::numeric_limits<float>::infinity(), right = -left;
+  bool spanned = false;
   const auto& charging = view.Charging();
   for (std::size_t i = 0; i < charging.size(); ++i) {
+    Charger& charger = run.chargers[i];
+    if (f < charger.nearFrom) {
+      run.nearFrom = std::min(run.nearFrom, charger.nearFrom);
+      continue;
+    }
+    if (!spanned) {
+      for (const Track& track : run.tracks) {
+        if (!track.alive) continue;
+        const float x = track.cat.x + run.shift;
+        left = std::min(left, x + shape.left);
+        right = std::max(right, x + shape.right);
+      }
+      spanned = true;
+    }
     WorldBox box = charging[i].box;
-    const float dx = i < run.drift.size() ? run.drift[i] : 0;
-    box.left += dx;
-    box.right += dx;
+    box.left += charger.drift;
+    box.right += charger.drift;
     // Further than kEnough along x from every cat it can neither touch one nor narrow its clearance.
-    if (box.left - right > kEnough || left - box.right > kEnough) continue;
+    if (box.left - right > kEnough || left - box.right > kEnough) {
+      charger.nearFrom = NextInReach(f, std::max(box.left - right, left - box.right) - kEnough, run.closing);
+      run.nearFrom = std::min(run.nearFrom, charger.nearFrom);
+      continue;
+    }
     charged.push_back(box);
+    run.nearFrom = std::min(run.nearFrom, f + 1);
+  }
+}
+
+[[gnu::always_inline]] inline void JumpPlanner::Charge(Run& run, int f) const {
+  const auto& charging = view.Charging();
+  const Cat& lead = run.tracks.front().cat;
+  for (std::size_t i = 0; i < charging.size(); ++i) {
+    Charger& charger = run.chargers[i];
+    if (f < charger.chargesFrom) continue;
+    const cp::Vec3 at = charging[i].position;
+    constexpr float distance = CatchTheCats::DISTANCE_TO_PLAYER, reach = distance * distance;
+    const float dx = at.x + charger.drift - (lead.x + run.shift);
+    // Most are too far along x already, whatever the height.
+    if (dx * dx >= reach) {
+      charger.chargesFrom = NextInReach(f, std::fabs(dx) - distance, run.closing);
+      continue;
+    }
+    const float dy = at.y - (lead.feet + shape.feetBelowOrigin);
+    if (dx * dx + dy * dy < reach) charger.drift -= CatchTheCats::kChargeSpeed * model.frameSeconds;
   }
 }
 
@@ -263,15 +332,20 @@ bool JumpPlanner::Advance(Run& run, const State& from, const std::optional<Plan>
   Starts& planned = run.planned;
   Flight& flight = run.flight;
   float& shift = run.shift;
-  Charged(run);
-  // 1. Renewals started earlier reach the bodies; then the physics step.
-  for (std::size_t k = 0; k < run.tracks.size(); ++k) {
-    Track& track = run.tracks[k];
+  Charged(run, f);
+  bool settled = plan ? planned.last >= planned.first : true;
+  Outlook outlook;
+  // One cat after the other: a cat's step and callbacks touch only its own track, and the touch (in the
+  // lead's callbacks) starts renewals that reach no body before the next frame.
+  Track* const tracks = run.tracks.data();
+  const std::size_t cats = run.tracks.size();
+  for (std::size_t k = 0; k < cats; ++k) {
+    Track& track = tracks[k];
     if (!track.alive) continue;
-    const bool renewed =
-        InWindow(earlier, track.cat.delay, f - 1) || InWindow(planned, track.cat.delay, f - 1);
-    if (renewed) {
-      if (InWindow(planned, track.cat.delay, f - 1) && f - 1 == planned.first + track.cat.delay) {
+    // 1. Renewals started earlier reach the body; then the physics step.
+    const int start = f - 1 - track.cat.delay;  // the start of the renewal that reaches the body now, if any
+    if (Within(earlier, start) || Within(planned, start)) {
+      if (Within(planned, start) && start == planned.first) {
         // The takeoff: how much ground was left in front of the feet.
         const WorldBox* under = GroundUnder(track, shift);
         const float ahead = under ? view.GroundSpan(*under).right - (track.cat.x + shift + shape.feetX) : 0;
@@ -285,13 +359,9 @@ bool JumpPlanner::Advance(Run& run, const State& from, const std::optional<Plan>
       track.alive = false;
       if (k == 0) flight.leadSafe = false;
       if (flight.firstLoss < 0) flight.firstLoss = f;
+      continue;
     }
-  }
-  // 2. The frame callbacks: ground checks, the touch, the run forward.
-  bool settled = plan ? planned.last >= planned.first : true;
-  for (std::size_t k = 0; k < run.tracks.size(); ++k) {
-    Track& track = run.tracks[k];
-    if (!track.alive) continue;
+    // 2. The frame callbacks: ground checks, the touch, the run forward.
     const WorldBox* under = track.under;
     const int lastRenewal = std::max(earlier.last, planned.last) + track.cat.delay;
     if (under && track.airborne && track.cat.velocity <= 0 && f > lastRenewal) {
@@ -308,8 +378,12 @@ bool JumpPlanner::Advance(Run& run, const State& from, const std::optional<Plan>
     }
     if (track.cat.x < track.cat.placeX) track.cat.x += track.cat.runSpeed * model.frameSeconds;
     settled = settled && f > lastRenewal && !track.airborne && track.grounded >= settle;
+    ++outlook.alive;
+    outlook.margin = std::min(outlook.margin, track.margin);
   }
-  if (!run.tracks.empty()) Charge(run.drift, run.tracks.front().cat, shift);
+  outlook.leadSafe = flight.leadSafe;
+  run.outlook = outlook;
+  if (cats > 0) Charge(run, f);
   shift += model.SpeedAt(from.frame + f) * model.frameSeconds;
   flight.end.frame = from.frame + f + 1;
   if (plan && f > plan->wait && !flight.jumped) return false;  // the touch came while the lead was in the air
@@ -319,7 +393,10 @@ bool JumpPlanner::Advance(Run& run, const State& from, const std::optional<Plan>
 JumpPlanner::Flight JumpPlanner::Finish(Run& run, const State& from) const {
   Flight& flight = run.flight;
   flight.end.shift = run.shift;
-  flight.end.drift = std::move(run.drift);
+  flight.end.drift.clear();
+  flight.end.drift.reserve(run.chargers.size());
+  flight.end.cats.reserve(run.tracks.size());
+  for (const Charger& charger : run.chargers) flight.end.drift.push_back(charger.drift);
   flight.end.earlier = {run.planned.first - (flight.end.frame - from.frame),
                         run.planned.last - (flight.end.frame - from.frame)};
   flight.margin = kEnough;
@@ -332,26 +409,24 @@ JumpPlanner::Flight JumpPlanner::Finish(Run& run, const State& from) const {
   return std::move(flight);
 }
 
-JumpPlanner::Outlook JumpPlanner::OutlookOf(const Run& run) {
-  Outlook outlook;
-  outlook.leadSafe = run.flight.leadSafe;
-  for (const Track& track : run.tracks) {
-    if (!track.alive) continue;
-    ++outlook.alive;
-    outlook.margin = std::min(outlook.margin, track.margin);
-  }
-  return outlook;
-}
-
 JumpPlanner::Flight JumpPlanner::FlyOn(Run& run, const State& from, const Plan& plan, int frames, int settle,
                                        const Worth& worth) const {
+  std::optional<Outlook> asked;  // an outlook found worth flying on stays so
+  std::shared_ptr<const Run> stood;
   while (run.f < frames && Advance(run, from, plan, settle)) {
-    if (worth && !worth(plan, OutlookOf(run))) {
+    if (!worth) continue;
+    const Outlook outlook = run.outlook;
+    if (outlook == asked) continue;
+    asked = outlook;
+    if (!worth(plan, outlook)) {
+      stood = std::make_shared<const Run>(run);
       run.flight.cut = true;
       break;
     }
   }
-  return Finish(run, from);
+  Flight flight = Finish(run, from);
+  flight.stood = std::move(stood);
+  return flight;
 }
 
 JumpPlanner::Flight JumpPlanner::Fly(const State& from, std::optional<Plan> plan, int frames, int settle,
@@ -367,6 +442,7 @@ JumpPlanner::Flight JumpPlanner::Fly(const State& from, std::optional<Plan> plan
 JumpPlanner::Untouched JumpPlanner::FlyUntouched(const State& from, int frames, int kept) const {
   auto shared = std::make_shared<Untouched::Frames>();
   shared->from = from;
+  shared->starts.reserve(std::size_t(std::max(0, std::min(frames, kept))));
   Run run = Begin(from);
   while (run.f < frames && run.flight.firstLoss < 0) {
     if (run.f < kept) shared->starts.push_back(run);
@@ -406,20 +482,26 @@ std::vector<JumpPlanner::Flight> JumpPlanner::FlyHolds(const Untouched& untouche
   // Until it forks off, a shorter hold stands where the longest one does, and is given up with it.
   std::vector<bool> given(holds.size(), false);
   Run run = shared.starts[std::size_t(wait)];
+  // The flight of `holds[i]` where the longest stands, before it has forked off.
+  auto fork = [&](std::size_t i) {
+    Run at = run;
+    if (run.flight.jumped) at.planned.last = run.planned.first + renewals(holds[i]);
+    return at;
+  };
   const Plan plan{wait, holds[longest]};
+  std::optional<Outlook> asked;  // as in FlyOn
   for (bool going = true; going && run.f < frames;) {
     for (std::size_t i = 0; i < longest; ++i)
-      if (run.f == wait + renewals(holds[i]) + 1 && run.flight.jumped && !given[i]) {
-        forks[i] = run;
-        forks[i]->planned.last = run.planned.first + renewals(holds[i]);
-      }
+      if (run.f == wait + renewals(holds[i]) + 1 && run.flight.jumped && !given[i]) forks[i] = fork(i);
     going = Advance(run, shared.from, plan, settle);
     if (!going || !worth) continue;
-    const Outlook outlook = OutlookOf(run);
+    const Outlook outlook = run.outlook;
+    const bool changed = outlook != asked;
+    asked = outlook;
     going = false;
     for (std::size_t i = 0; i < holds.size(); ++i) {
       if (given[i] || (i < longest && forks[i])) continue;
-      given[i] = !worth(Plan{wait, holds[i]}, outlook);
+      if (changed) given[i] = !worth(Plan{wait, holds[i]}, outlook);
       going = going || !given[i];
       if (!given[i]) continue;
       Flight& bound = flights[i];
@@ -428,6 +510,7 @@ std::vector<JumpPlanner::Flight> JumpPlanner::FlyHolds(const Untouched& untouche
       bound.margin = outlook.margin;
       bound.jumped = run.flight.jumped;
       bound.cut = true;
+      bound.stood = std::make_shared<const Run>(fork(i));
     }
   }
   if (!given[longest]) flights[longest] = Finish(run, shared.from);
@@ -439,6 +522,14 @@ std::vector<JumpPlanner::Flight> JumpPlanner::FlyHolds(const Untouched& untouche
       flights[i] = FlyOn(*forks[i], shared.from, Plan{wait, holds[i]}, frames, settle, worth);
   }
   return flights;
+}
+
+JumpPlanner::Flight JumpPlanner::Resume(const Untouched& untouched, Plan plan, const Flight& given,
+                                        int frames, int settle, const Worth& worth) const {
+  if (!given.stood) return Fly(untouched, plan, frames, settle, worth);
+  Run run = *given.stood;
+  run.flight.cut = false;
+  return FlyOn(run, untouched.frames->from, plan, frames, settle, worth);
 }
 
 }  // namespace catpack

@@ -13,6 +13,8 @@ namespace catpack {
 // scrolls, the cats stay: in the course's frame the cats move right at the scroll speed), and tells which
 // cats come through a jump and how narrowly.
 class JumpPlanner {
+  struct Run;  // a flight under way
+
  public:
   // A cat's box and ground check relative to its origin (x) and its feet (y).
   struct Shape {
@@ -58,6 +60,7 @@ class JumpPlanner {
     // Given up once it could no longer end well enough (see Worth); `leadSafe`, `survivors` and `margin` are
     // then the most it could still have ended with.
     bool cut = false;
+    std::shared_ptr<const Run> stood;  // given up, where it stood then (see Resume)
   };
   // The best a flight under way can still end with: its cats can only be lost, and each living cat's margin
   // can only narrow (the flight's margin is the narrowest of the cats that come through).
@@ -65,9 +68,11 @@ class JumpPlanner {
     bool leadSafe = true;
     int alive = 0;
     float margin = kEnough;  // the narrowest margin of the living cats so far
+    bool operator==(const Outlook&) const = default;
   };
   // Whether a flight of `plan` that stands at `outlook` can still end well enough to be worth flying on;
-  // empty: every flight is flown to its end. Asked after each frame; once it says no, the flight stops, cut.
+  // empty: every flight is flown to its end. Asked after each frame in which the outlook changed (it must
+  // answer alike for alike outlooks); once it says no, the flight stops, cut.
   using Worth = std::function<bool(const Plan& plan, const Outlook& outlook)>;
 
   JumpPlanner(const CourseView& view, const JumpModel& model, const Shape& shape)
@@ -99,11 +104,16 @@ class JumpPlanner {
   // longest one's state at that frame.
   std::vector<Flight> FlyHolds(const Untouched& untouched, int wait, const std::vector<int>& holds,
                                int frames, int settle, const Worth& worth = {}) const;
+  // Flies on, under another `worth`, one of untouched's flights of `plan` that was given up, from where it
+  // was. Not given up again, it ends exactly as Fly(untouched, plan, ...) would; given up, with an outlook
+  // no better than how that flight would have ended.
+  Flight Resume(const Untouched& untouched, Plan plan, const Flight& given, int frames, int settle,
+                const Worth& worth = {}) const;
 
  private:
-  struct Run;
   struct Track;
   struct Near;
+  struct Charger;
   // One physics step of a cat at course shift `shift`; false when it is lost.
   bool Step(Track& cat, float shift) const;
   // Gathers the boxes near the cat afresh if it has travelled too far from where they were gathered.
@@ -123,12 +133,10 @@ class JumpPlanner {
   // Flies `run` on to its end, or until it is not worth it.
   Flight FlyOn(Run& run, const State& from, const Plan& plan, int frames, int settle,
                const Worth& worth) const;
-  static Outlook OutlookOf(const Run& run);
-  // Charging hazards near the lead run at the pack for a frame.
-  void Charge(std::vector<float>& drift, const Cat& lead, float shift) const;
-  // Lists in `charged` the charging hazards' boxes near enough to the pack to matter in the frame `run`
-  // flies.
-  void Charged(const Run& run) const;
+  // Charging hazards near the lead run at the pack for frame `f`.
+  void Charge(Run& run, int f) const;
+  // Lists in `charged` the charging hazards' boxes near enough to the pack to matter in frame `f`.
+  void Charged(Run& run, int f) const;
   // The ground under the cat's feet check, if it touches any.
   const WorldBox* GroundUnder(Track& cat, float shift) const;
   WorldBox BoxOf(const Track& cat, float shift) const;
@@ -137,6 +145,9 @@ class JumpPlanner {
   // `clearance` narrowed to how close the box comes to ground it would run into; notes the ground under the
   // feet check as it stands after the step.
   float GroundAround(Track& cat, float shift, const WorldBox& box, float clearance) const;
+  // Whether the cat stands so far above every nearby ground top that no ground touches its feet check, nor
+  // comes near enough to its box to narrow the clearance.
+  bool HighAbove(const Track& cat, const WorldBox& box) const;
 
   const CourseView& view;
   const JumpModel& model;

@@ -42,9 +42,18 @@ class JumpPlannerTest : public testing::Test {
   JumpPlanner::State now;
 };
 
+void ExpectSameEnd(const JumpPlanner::Flight& flight, const JumpPlanner::Flight& real) {
+  EXPECT_EQ(flight.jumped, real.jumped);
+  EXPECT_EQ(flight.leadSafe, real.leadSafe);
+  EXPECT_EQ(flight.survivors, real.survivors);
+  EXPECT_EQ(flight.margin, real.margin);
+  EXPECT_EQ(flight.firstLoss, real.firstLoss);
+}
+
 // A flight given up part way must be one that could not have ended well enough, and what it was given up
-// with must be no worse than how it would have ended; a flight not given up ends exactly as it would have.
-// Every wait and hold, flown one by one and as holds sharing their start, against bars of each kind.
+// with must be no worse than how it would have ended; a flight not given up ends exactly as it would have,
+// and so does one given up and then flown on from where it was. Every wait and hold, flown one by one and as
+// holds sharing their start, against bars of each kind.
 TEST_F(JumpPlannerTest, AFlightIsGivenUpOnlyWhenItCouldNotHaveEndedWellEnough) {
   const auto untouched = planner.FlyUntouched(now, 90, 61);
   ASSERT_GE(untouched.Flown().firstLoss, 0) << "the hole takes the pack without a touch";
@@ -75,14 +84,13 @@ TEST_F(JumpPlannerTest, AFlightIsGivenUpOnlyWhenItCouldNotHaveEndedWellEnough) {
           const JumpPlanner::Flight& real = full[i];
           if (!bounded->cut) {
             ++flown;
-            EXPECT_EQ(bounded->jumped, real.jumped);
-            EXPECT_EQ(bounded->leadSafe, real.leadSafe);
-            EXPECT_EQ(bounded->survivors, real.survivors);
-            EXPECT_EQ(bounded->margin, real.margin);
-            EXPECT_EQ(bounded->firstLoss, real.firstLoss);
+            ExpectSameEnd(*bounded, real);
             continue;
           }
           ++cut;
+          const auto resumed = planner.Resume(untouched, plan, *bounded, 150, 6);
+          EXPECT_FALSE(resumed.cut);
+          ExpectSameEnd(resumed, real);
           EXPECT_FALSE(bar.worth(plan, {real.leadSafe, real.survivors, real.margin}))
               << "given up, yet it would have ended well enough";
           EXPECT_GE(bounded->leadSafe, real.leadSafe);

@@ -1,6 +1,7 @@
 #include "platform/core/Object.h"
 
 #include <algorithm>
+#include <cstring>
 #include <numbers>
 
 #include "platform/core/World.h"
@@ -27,7 +28,24 @@ Vec3 Unscale(Vec3 v, Vec3 s) {
   return {div(v.x, s.x), div(v.y, s.y), div(v.z, s.z)};
 }
 
+// The bits of one float, to compare several values with one test.
+std::uint32_t Bits(float value) {
+  std::uint32_t bits;
+  std::memcpy(&bits, &value, sizeof bits);
+  return bits;
+}
+
 }  // namespace
+
+// Bit for bit, like SameBits, but all seven values at once: asked for every object on every physics step.
+bool Object::SameLocals(const Derivation& from, Vec3 position, Vec3 scale, float rotation) {
+  const std::uint32_t differ =
+      (Bits(from.localPosition.x) ^ Bits(position.x)) | (Bits(from.localPosition.y) ^ Bits(position.y)) |
+      (Bits(from.localPosition.z) ^ Bits(position.z)) | (Bits(from.localScale.x) ^ Bits(scale.x)) |
+      (Bits(from.localScale.y) ^ Bits(scale.y)) | (Bits(from.localScale.z) ^ Bits(scale.z)) |
+      (Bits(from.localRotation) ^ Bits(rotation));
+  return differ == 0;
+}
 
 Object::Object(World& world, std::string name)
     : name(std::move(name)), world(&world), lifetime(std::make_shared<Lifetime>()) {}
@@ -71,8 +89,7 @@ const Object::WorldTransform& Object::Transform() const {
   const std::uint64_t parentStamp = parent ? parent->derivation.stamp : 0;
   Derivation& from = derivation;
   if (from.stamp != 0 && from.parent == parent && from.parentStamp == parentStamp &&
-      SameBits(from.localRotation, localRotation) && SameBits(from.localPosition, localPosition) &&
-      SameBits(from.localScale, localScale))
+      SameLocals(from, localPosition, localScale, localRotation))
     return derived;
   from = {localPosition, localScale, localRotation, parent, parentStamp, world->nextTransformStamp++};
   WorldTransform& d = derived;
@@ -122,7 +139,8 @@ Vec3 Object::InverseTransformPoint(Vec3 world) const {
 }
 
 void Object::Translate(Vec3 delta) {
-  SetPosition(Position() + Rotate(delta, Rotation()));
+  const WorldTransform& d = Transform();
+  SetPosition(d.position + Rotate(delta, d.rotation));
 }
 
 void Object::SetParent(Object* newParent, bool keepWorldPosition) {

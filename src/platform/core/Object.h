@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -82,8 +83,10 @@ class Object {
     const ComponentType* exact = &TypeOf<T>();
     for (auto& c : components)
       if (c->type == exact) return static_cast<T*>(c.get());
-    for (auto& c : components)
-      if (auto* typed = dynamic_cast<T*>(c.get())) return typed;
+    // Nothing derives from a final type, so only the exact match can be it.
+    if constexpr (!std::is_final_v<T>)
+      for (auto& c : components)
+        if (auto* typed = dynamic_cast<T*>(c.get())) return typed;
     return nullptr;
   }
   template <class T>
@@ -112,6 +115,7 @@ class Object {
     std::uint64_t parentStamp = 0;
     std::uint64_t stamp = 0;  // unique per derivation in this world; 0: never derived
   };
+  static bool SameLocals(const Derivation& from, Vec3 position, Vec3 scale, float rotation);
 
   World* world;
   mutable Derivation derivation;

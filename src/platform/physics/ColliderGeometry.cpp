@@ -61,7 +61,13 @@ ColliderGeometry Centred(const ColliderGeometry& geometry) {
 }
 
 b2Transform PoseOf(const ColliderGeometry& geometry) {
-  return b2Transform(geometry.center, b2Rot(geometry.angle));
+  // An unturned shape is the common case, and the sine and cosine of +0 are exactly 0 and 1.
+  b2Rot rotation;
+  if (SameBits(geometry.angle, 0.0f))
+    rotation.SetIdentity();
+  else
+    rotation.Set(geometry.angle);
+  return b2Transform(geometry.center, rotation);
 }
 
 const b2Shape& MakeShape(const ColliderGeometry& geometry, ShapeStore& store, bool exact) {

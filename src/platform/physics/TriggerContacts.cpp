@@ -1,6 +1,7 @@
 #include "platform/physics/TriggerContacts.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "platform/core/Object.h"
@@ -9,8 +10,49 @@
 namespace cp {
 namespace {
 
+// Shapes whose overlap is deeper than this share of their distance from the origin overlap for Box2D's
+// distance test too, whatever its rounding: that test is needed only near the edge.
+constexpr float kSureDepth = 1e-4f;
+
+bool Upright(const ColliderSlot& slot) {
+  return slot.worldPose.q.s == 0 && slot.worldPose.q.c == 1;
+}
+
+// Whether two listed shapes certainly overlap, from their boxes alone: upright boxes whose boxes share more
+// than the margin along both axes, or a circle reaching that far into an upright box or another circle.
+bool SurelyTouching(const ColliderSlot& a, const ColliderSlot& b) {
+  const b2AABB& boxA = a.aabb;
+  const b2AABB& boxB = b.aabb;
+  const float reach =
+      std::max({std::abs(boxA.lowerBound.x), std::abs(boxA.upperBound.x), std::abs(boxA.lowerBound.y),
+                std::abs(boxA.upperBound.y), std::abs(boxB.lowerBound.x), std::abs(boxB.upperBound.x),
+                std::abs(boxB.lowerBound.y), std::abs(boxB.upperBound.y)});
+  const float margin = kSureDepth * (1 + reach);
+  const bool circleA = a.worldShape.kind == ColliderKind::Circle;
+  const bool circleB = b.worldShape.kind == ColliderKind::Circle;
+  if (!circleA && !Upright(a)) return false;
+  if (!circleB && !Upright(b)) return false;
+  if (!circleA && !circleB) {
+    const b2Vec2 low = b2Max(boxA.lowerBound, boxB.lowerBound);
+    const b2Vec2 high = b2Min(boxA.upperBound, boxB.upperBound);
+    return high.x - low.x > margin && high.y - low.y > margin;
+  }
+  if (circleA && circleB) {
+    const float reachBoth = a.worldShape.circle.m_radius + b.worldShape.circle.m_radius - margin;
+    return reachBoth > 0 && b2DistanceSquared(a.worldPose.p, b.worldPose.p) < reachBoth * reachBoth;
+  }
+  const ColliderSlot& circle = circleA ? a : b;
+  const b2AABB& box = circleA ? boxB : boxA;
+  const b2Vec2 center = circle.worldPose.p;
+  const b2Vec2 gap(std::max({box.lowerBound.x - center.x, 0.0f, center.x - box.upperBound.x}),
+                   std::max({box.lowerBound.y - center.y, 0.0f, center.y - box.upperBound.y}));
+  const float radius = circle.worldShape.circle.m_radius - margin;
+  return radius > 0 && gap.LengthSquared() < radius * radius;
+}
+
 bool Touching(const ColliderSlot& a, const ColliderSlot& b) {
-  return b2TestOverlap(a.aabb, b.aabb) &&
+  if (!b2TestOverlap(a.aabb, b.aabb)) return false;
+  return SurelyTouching(a, b) ||
          b2TestOverlap(&a.worldShape.Shape(), 0, &b.worldShape.Shape(), 0, a.worldPose, b.worldPose);
 }
 
@@ -101,14 +143,27 @@ void TriggerContacts::FindPairs(const std::vector<ColliderSlot>& slots, const La
   current.clear();
   open.clear();
   openTriggers.clear();
+  // The least right edge of each open list: while the sweep has not passed it, nothing closes.
+  float openUntil = 0, openTriggersUntil = 0;
+  auto close = [](std::vector<Span>& spans, float& until, float left) {
+    if (spans.empty() || until >= left) return;
+    std::erase_if(spans, [&](const Span& other) { return other.right < left; });
+    until =
+        spans.empty() ? 0 : std::min_element(spans.begin(), spans.end(), [](const Span& a, const Span& b) {
+                              return a.right < b.right;
+                            })->right;
+  };
+  auto add = [](std::vector<Span>& spans, float& until, const Span& span) {
+    until = spans.empty() ? span.right : std::min(until, span.right);
+    spans.push_back(span);
+  };
   for (const Span& span : all) {
-    auto closed = [&](const Span& other) { return other.right < span.left; };
-    std::erase_if(open, closed);
-    std::erase_if(openTriggers, closed);
+    close(open, openUntil, span.left);
+    close(openTriggers, openTriggersUntil, span.left);
     const bool trigger = slots[std::size_t(span.slot)].isTrigger;
     for (const Span& other : trigger ? open : openTriggers) Consider(slots, layers, other.slot, span.slot);
-    open.push_back(span);
-    if (trigger) openTriggers.push_back(span);
+    add(open, openUntil, span);
+    if (trigger) add(openTriggers, openTriggersUntil, span);
   }
   std::sort(current.begin(), current.end());
 }

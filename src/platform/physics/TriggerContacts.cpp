@@ -18,6 +18,15 @@ bool Upright(const ColliderSlot& slot) {
   return slot.worldPose.q.s == 0 && slot.worldPose.q.c == 1;
 }
 
+// An unturned exact box's bounds, as Box2D derives them from its corners: each corner is the centre plus or
+// minus the half extents exactly, when the rotation is exactly none.
+b2AABB UprightBounds(b2Vec2 center, b2Vec2 half) {
+  b2AABB bounds;
+  bounds.lowerBound.Set(center.x - half.x, center.y - half.y);
+  bounds.upperBound.Set(center.x + half.x, center.y + half.y);
+  return bounds;
+}
+
 // Whether two listed shapes certainly overlap, from their boxes alone: upright boxes whose boxes share more
 // than the margin along both axes, or a circle reaching that far into an upright box or another circle.
 bool SurelyTouching(const ColliderSlot& a, const ColliderSlot& b) {
@@ -113,7 +122,11 @@ void TriggerContacts::UpdateList(std::vector<ColliderSlot>& slots) {
     if (!slot.listed) continue;
     const ColliderGeometry geometry = slot.geometryHolds ? slot.geometry : WorldGeometry(*slot.collider);
     slot.worldPose = PoseOf(geometry);
-    MakeShape(Centred(geometry), slot.worldShape, true).ComputeAABB(&slot.aabb, slot.worldPose, 0);
+    const b2Shape& shape = MakeShape(Centred(geometry), slot.worldShape, true);
+    if (geometry.kind == ColliderKind::Box && Upright(slot))
+      slot.aabb = UprightBounds(slot.worldPose.p, geometry.half);
+    else
+      shape.ComputeAABB(&slot.aabb, slot.worldPose, 0);
     slot.isTrigger = slot.collider->isTrigger;
     slot.layer = slot.collider->GetObject().layer;
     if (!inList[i]) order.push_back(int(i));  // a newcomer, sorted in below

@@ -10,10 +10,6 @@
 namespace cp {
 namespace {
 
-// Shapes whose overlap is deeper than this share of their distance from the origin overlap for Box2D's
-// distance test too, whatever its rounding: that test is needed only near the edge.
-constexpr float kSureDepth = 1e-4f;
-
 bool Upright(const ColliderSlot& slot) {
   return slot.worldPose.q.s == 0 && slot.worldPose.q.c == 1;
 }
@@ -27,41 +23,9 @@ b2AABB UprightBounds(b2Vec2 center, b2Vec2 half) {
   return bounds;
 }
 
-// Whether two listed shapes certainly overlap, from their boxes alone: upright boxes whose boxes share more
-// than the margin along both axes, or a circle reaching that far into an upright box or another circle.
-bool SurelyTouching(const ColliderSlot& a, const ColliderSlot& b) {
-  const b2AABB& boxA = a.aabb;
-  const b2AABB& boxB = b.aabb;
-  const float reach =
-      std::max({std::abs(boxA.lowerBound.x), std::abs(boxA.upperBound.x), std::abs(boxA.lowerBound.y),
-                std::abs(boxA.upperBound.y), std::abs(boxB.lowerBound.x), std::abs(boxB.upperBound.x),
-                std::abs(boxB.lowerBound.y), std::abs(boxB.upperBound.y)});
-  const float margin = kSureDepth * (1 + reach);
-  const bool circleA = a.worldShape.kind == ColliderKind::Circle;
-  const bool circleB = b.worldShape.kind == ColliderKind::Circle;
-  if (!circleA && !Upright(a)) return false;
-  if (!circleB && !Upright(b)) return false;
-  if (!circleA && !circleB) {
-    const b2Vec2 low = b2Max(boxA.lowerBound, boxB.lowerBound);
-    const b2Vec2 high = b2Min(boxA.upperBound, boxB.upperBound);
-    return high.x - low.x > margin && high.y - low.y > margin;
-  }
-  if (circleA && circleB) {
-    const float reachBoth = a.worldShape.circle.m_radius + b.worldShape.circle.m_radius - margin;
-    return reachBoth > 0 && b2DistanceSquared(a.worldPose.p, b.worldPose.p) < reachBoth * reachBoth;
-  }
-  const ColliderSlot& circle = circleA ? a : b;
-  const b2AABB& box = circleA ? boxB : boxA;
-  const b2Vec2 center = circle.worldPose.p;
-  const b2Vec2 gap(std::max({box.lowerBound.x - center.x, 0.0f, center.x - box.upperBound.x}),
-                   std::max({box.lowerBound.y - center.y, 0.0f, center.y - box.upperBound.y}));
-  const float radius = circle.worldShape.circle.m_radius - margin;
-  return radius > 0 && gap.LengthSquared() < radius * radius;
-}
-
 bool Touching(const ColliderSlot& a, const ColliderSlot& b) {
   if (!b2TestOverlap(a.aabb, b.aabb)) return false;
-  return SurelyTouching(a, b) ||
+  return SurelyOverlapping(FootprintOf(a), FootprintOf(b)) ||
          b2TestOverlap(&a.worldShape.Shape(), 0, &b.worldShape.Shape(), 0, a.worldPose, b.worldPose);
 }
 
@@ -95,6 +59,53 @@ void DeliverToSide(std::vector<ColliderSlot>& slots, int receiver, int other, bo
 }
 
 }  // namespace
+
+Footprint FootprintOf(const ColliderSlot& slot) {
+  const bool circle = slot.worldShape.kind == ColliderKind::Circle;
+  return {slot.aabb, circle, circle || Upright(slot), slot.worldPose.p,
+          circle ? slot.worldShape.circle.m_radius : 0};
+}
+
+Footprint FootprintOf(const b2Shape& shape, const b2Transform& pose, const b2AABB& bounds) {
+  Footprint footprint{bounds};
+  if (shape.GetType() == b2Shape::e_circle) {
+    footprint.circle = footprint.upright = true;
+    footprint.center = b2Mul(pose, static_cast<const b2CircleShape&>(shape).m_p);
+    footprint.radius = shape.m_radius;
+  }
+  return footprint;
+}
+
+// Shapes whose overlap is deeper than this share of their distance from the origin overlap for Box2D's
+// distance test too, whatever its rounding: that test is needed only near the edge.
+constexpr float kSureDepth = 1e-4f;
+
+bool SurelyOverlapping(const Footprint& a, const Footprint& b) {
+  if (!a.upright || !b.upright) return false;
+  const b2AABB& boxA = a.bounds;
+  const b2AABB& boxB = b.bounds;
+  const float reach =
+      std::max({std::abs(boxA.lowerBound.x), std::abs(boxA.upperBound.x), std::abs(boxA.lowerBound.y),
+                std::abs(boxA.upperBound.y), std::abs(boxB.lowerBound.x), std::abs(boxB.upperBound.x),
+                std::abs(boxB.lowerBound.y), std::abs(boxB.upperBound.y)});
+  const float margin = kSureDepth * (1 + reach);
+  if (!a.circle && !b.circle) {
+    const b2Vec2 low = b2Max(boxA.lowerBound, boxB.lowerBound);
+    const b2Vec2 high = b2Min(boxA.upperBound, boxB.upperBound);
+    return high.x - low.x > margin && high.y - low.y > margin;
+  }
+  if (a.circle && b.circle) {
+    const float reachBoth = a.radius + b.radius - margin;
+    return reachBoth > 0 && b2DistanceSquared(a.center, b.center) < reachBoth * reachBoth;
+  }
+  const Footprint& circle = a.circle ? a : b;
+  const b2AABB& box = a.circle ? boxB : boxA;
+  const b2Vec2 center = circle.center;
+  const b2Vec2 gap(std::max({box.lowerBound.x - center.x, 0.0f, center.x - box.upperBound.x}),
+                   std::max({box.lowerBound.y - center.y, 0.0f, center.y - box.upperBound.y}));
+  const float radius = circle.radius - margin;
+  return radius > 0 && gap.LengthSquared() < radius * radius;
+}
 
 TriggerContacts::TriggerContacts() {
   for (auto* spans : {&all, &narrow, &wide, &open, &openTriggers}) spans->reserve(kBoxRoom);
@@ -249,9 +260,12 @@ void TriggerContacts::Overlapping(const std::vector<ColliderSlot>& slots, const 
   b2AABB box;
   shape.ComputeAABB(&box, pose, 0);
   found.clear();
+  const Footprint footprint = FootprintOf(shape, pose, box);
   VisitBoxes(slots, box, [&](int slot) {
     const ColliderSlot& other = slots[slot];
-    if (b2TestOverlap(&shape, 0, &other.worldShape.Shape(), 0, pose, other.worldPose)) found.push_back(slot);
+    if (SurelyOverlapping(footprint, FootprintOf(other)) ||
+        b2TestOverlap(&shape, 0, &other.worldShape.Shape(), 0, pose, other.worldPose))
+      found.push_back(slot);
     return true;
   });
   std::sort(found.begin(), found.end(), [&](int a, int b) { return slots[a].serial < slots[b].serial; });

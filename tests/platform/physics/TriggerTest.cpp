@@ -366,9 +366,17 @@ TEST(TriggerEdgeTest, ContactsBeginExactlyWhenBox2DSaysTheShapesTouch) {
               w.Circle(*object, shape.size, trigger);
             else
               w.Box(*object, {shape.size, shape.size}, trigger);
+          a.layer = 3;  // so that a query finds only A
           w.Frames(1);
           const bool expected = box2dTouch(place(shapeA, atA), place(shapeB, atB));
           EXPECT_EQ(!w.TakeLog().empty(), expected);
+          if (shapeB.circle) {
+            // The overlap queries (the ground check) answer the same for a circle in B's place.
+            const Vec2 center(atB.x, atB.y);
+            EXPECT_EQ(w.physics.OverlapsCircle(center, shapeB.size, LayerBit(3), true), expected);
+            EXPECT_EQ(w.physics.OverlapCircleAll(center, shapeB.size, LayerBit(3), true).size(),
+                      expected ? 1u : 0u);
+          }
           ++(expected ? touching : apart);
         }
   EXPECT_GT(touching, 100);

@@ -84,14 +84,28 @@ void Object::RunCreation() {
   }
 }
 
+bool Object::DerivationHolds() const {
+  const Derivation& from = derivation;
+  return from.stamp != 0 && from.parent == parent &&
+         from.parentStamp == (parent ? parent->derivation.stamp : 0) &&
+         SameLocals(from, localPosition, localScale, localRotation);
+}
+
 const Object::WorldTransform& Object::Transform() const {
-  const WorldTransform* up = parent ? &parent->Transform() : nullptr;
+  // The topmost object along the chain whose derivation no longer holds: it and everything below it, down
+  // to this object, derive anew. Mostly there is none, and the walk up is all it costs.
+  const Object* stale = nullptr;
+  for (const Object* at = this; at; at = at->parent)
+    if (!at->DerivationHolds()) stale = at;
+  if (stale) DeriveFrom(*stale);
+  return derived;
+}
+
+void Object::DeriveFrom(const Object& stale) const {
+  if (this != &stale) parent->DeriveFrom(stale);
+  const WorldTransform* up = parent ? &parent->derived : nullptr;
   const std::uint64_t parentStamp = parent ? parent->derivation.stamp : 0;
-  Derivation& from = derivation;
-  if (from.stamp != 0 && from.parent == parent && from.parentStamp == parentStamp &&
-      SameLocals(from, localPosition, localScale, localRotation))
-    return derived;
-  from = {localPosition, localScale, localRotation, parent, parentStamp, world->nextTransformStamp++};
+  derivation = {localPosition, localScale, localRotation, parent, parentStamp, world->nextTransformStamp++};
   WorldTransform& d = derived;
   if (up) {
     d.position = up->TransformPoint(localPosition);
@@ -105,7 +119,6 @@ const Object::WorldTransform& Object::Transform() const {
   const float radians = d.rotation * std::numbers::pi_v<float> / 180.0f;
   d.cos = std::cos(radians);
   d.sin = std::sin(radians);
-  return d;
 }
 
 Vec3 Object::WorldTransform::TransformPoint(Vec3 local) const {

@@ -116,6 +116,10 @@ class Object {
     std::uint64_t stamp = 0;  // unique per derivation in this world; 0: never derived
   };
   static bool SameLocals(const Derivation& from, Vec3 position, Vec3 scale, float rotation);
+  // Whether `derived` still follows from this object's local values and its parent's derivation as it is.
+  bool DerivationHolds() const;
+  // Derives anew, top down, `stale` (this object or a parent) and everything below it down to this object.
+  void DeriveFrom(const Object& stale) const;
 
   World* world;
   mutable Derivation derivation;

@@ -49,7 +49,8 @@ ColliderGeometry WorldGeometry(const Collider& collider) {
 ColliderGeometry InFrame(const ColliderGeometry& world, const b2Transform& frame) {
   ColliderGeometry local = world;
   local.center = b2MulT(frame, world.center);
-  local.angle = world.angle - frame.q.GetAngle();
+  // An unturned frame's angle is exactly +0 (bodies that keep their rotation are mostly unturned).
+  if (!SameBits(frame.q.s, 0.0f) || frame.q.c != 1) local.angle = world.angle - frame.q.GetAngle();
   return local;
 }
 

@@ -18,6 +18,16 @@ std::string Table(const AutoplayBatch::Options& options, const std::vector<Autop
   return text.str();
 }
 
+// Short runs of the random bot, from `seed` on.
+AutoplayBatch::Options RandomRuns(long runs, unsigned seed) {
+  AutoplayBatch::Options options;
+  options.runs = runs;
+  options.seed = seed;
+  options.run.maxSeconds = 25;
+  options.run.taps = AutoplayBot::Taps::Random;
+  return options;
+}
+
 void ExpectSame(const AutoplayRun::Result& a, const AutoplayRun::Result& b) {
   EXPECT_EQ(a.distance, b.distance);
   EXPECT_EQ(a.frames, b.frames);
@@ -32,11 +42,7 @@ void ExpectSame(const AutoplayRun::Result& a, const AutoplayRun::Result& b) {
 // Worker processes give the very results of one process, in seed order, losses and places included.
 TEST(AutoplayBatch, WorkersGiveTheSameResultsInSeedOrder) {
   const SessionStatics statics;
-  AutoplayBatch::Options options;
-  options.runs = 4;
-  options.seed = 11;
-  options.run.maxSeconds = 25;
-  options.run.taps = AutoplayBot::Taps::Random;
+  AutoplayBatch::Options options = RandomRuns(4, 11);
   const auto serial = AutoplayBatch::Play(options, statics, {});
   options.jobs = 3;
   std::vector<long> told;
@@ -53,11 +59,7 @@ TEST(AutoplayBatch, WorkersGiveTheSameResultsInSeedOrder) {
 // The runs of a batch share one content library; each plays exactly as a run with a library of its own.
 TEST(AutoplayBatch, RunsSharingContentPlayAsRunsOnTheirOwn) {
   const SessionStatics statics;
-  AutoplayBatch::Options options;
-  options.runs = 3;
-  options.seed = 4;
-  options.run.maxSeconds = 25;
-  options.run.taps = AutoplayBot::Taps::Random;
+  const AutoplayBatch::Options options = RandomRuns(3, 4);
   const auto batch = AutoplayBatch::Play(options, statics, {});
   ASSERT_EQ(batch.size(), 3u);
   for (unsigned i = 0; i < 3; ++i) {

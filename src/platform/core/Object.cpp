@@ -1,7 +1,6 @@
 #include "platform/core/Object.h"
 
 #include <algorithm>
-#include <cstring>
 #include <numbers>
 
 #include "platform/core/World.h"
@@ -26,13 +25,6 @@ Vec3 Scale(Vec3 v, Vec3 s) {
 Vec3 Unscale(Vec3 v, Vec3 s) {
   auto div = [](float a, float b) { return b == 0 ? 0.0f : a / b; };
   return {div(v.x, s.x), div(v.y, s.y), div(v.z, s.z)};
-}
-
-// The bits of one float, to compare several values with one test.
-std::uint32_t Bits(float value) {
-  std::uint32_t bits;
-  std::memcpy(&bits, &value, sizeof bits);
-  return bits;
 }
 
 }  // namespace
@@ -147,13 +139,18 @@ Vec3 Object::TransformPoint(Vec3 local) const {
 }
 
 Vec3 Object::InverseTransformPoint(Vec3 world) const {
-  const WorldTransform& d = Transform();
-  return Unscale(Rotate(world - d.position, -d.rotation), d.scale);
+  return Transform().InverseTransformPoint(world);
+}
+
+Vec3 Object::WorldTransform::InverseTransformPoint(Vec3 world) const {
+  return Unscale(Rotate(world - position, -rotation), scale);
 }
 
 void Object::Translate(Vec3 delta) {
   const WorldTransform& d = Transform();
-  SetPosition(d.position + Rotate(delta, d.rotation));
+  const Vec3 world = d.position + Rotate(delta, d.rotation);
+  // The walk above has brought the parents' derivations up to date too.
+  localPosition = parent ? parent->derived.InverseTransformPoint(world) : world;
 }
 
 void Object::SetParent(Object* newParent, bool keepWorldPosition) {

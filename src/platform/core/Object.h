@@ -56,6 +56,7 @@ class Object {
     float rotation = 0;
     float cos = 1, sin = 0;  // of the rotation, used when it is not 0
     Vec3 TransformPoint(Vec3 local) const;
+    Vec3 InverseTransformPoint(Vec3 world) const;
   };
   const WorldTransform& Transform() const;
 

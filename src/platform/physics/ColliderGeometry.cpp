@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 #include "platform/core/Object.h"
@@ -18,11 +19,13 @@ float Radians(float degrees) {
   return degrees * std::numbers::pi_v<float> / 180.0f;
 }
 
-// Bit for bit, so that the shape made from one is the shape made from the other.
+// Bit for bit, so that the shape made from one is the shape made from the other; asked for every collider on
+// every step, so all six values at once.
 bool Identical(const ColliderGeometry& a, const ColliderGeometry& b) {
-  return a.kind == b.kind && SameBits(a.center.x, b.center.x) && SameBits(a.center.y, b.center.y) &&
-         SameBits(a.angle, b.angle) && SameBits(a.half.x, b.half.x) && SameBits(a.half.y, b.half.y) &&
-         SameBits(a.radius, b.radius);
+  const std::uint32_t differ = (Bits(a.center.x) ^ Bits(b.center.x)) | (Bits(a.center.y) ^ Bits(b.center.y)) |
+                               (Bits(a.angle) ^ Bits(b.angle)) | (Bits(a.half.x) ^ Bits(b.half.x)) |
+                               (Bits(a.half.y) ^ Bits(b.half.y)) | (Bits(a.radius) ^ Bits(b.radius));
+  return a.kind == b.kind && differ == 0;
 }
 
 }  // namespace

@@ -7,11 +7,13 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
 #include <string>
 
+#include "runner/GameHarness.h"
 #include "runner/SessionStatics.h"
 
 namespace catpack {
@@ -20,10 +22,17 @@ namespace {
 using nlohmann::json;
 using Result = AutoplayRun::Result;
 
-Result PlayOne(const AutoplayBatch::Options& options, const SessionStatics& statics, long index) {
+// The runs of one process share a content library: a run reads no scene or template again.
+std::unique_ptr<cp::ContentLibrary> SharedContent(const AutoplayBatch::Options& options) {
+  return std::make_unique<cp::ContentLibrary>(GameHarness::ContentFolder(options.run.assets));
+}
+
+Result PlayOne(const AutoplayBatch::Options& options, const SessionStatics& statics, long index,
+               cp::ContentLibrary& content) {
   statics.Restore();
   AutoplayRun::Options run = options.run;
   run.seed = options.seed + unsigned(index);
+  run.content = &content;
   return AutoplayRun(run).Play();
 }
 
@@ -70,8 +79,9 @@ void WriteAll(int fd, const std::string& text) {
                              const SessionStatics& statics) {
   int code = 0;
   try {
+    const auto content = SharedContent(options);
     for (long i = first; i < options.runs; i += options.jobs)
-      WriteAll(fd, ToJson(i, PlayOne(options, statics, i)).dump() + "\n");
+      WriteAll(fd, ToJson(i, PlayOne(options, statics, i, *content)).dump() + "\n");
   } catch (const std::exception& error) {
     WriteAll(fd, json{{"error", error.what()}}.dump() + "\n");
     code = 1;
@@ -97,8 +107,9 @@ std::vector<Result> AutoplayBatch::Play(const Options& options, const SessionSta
 std::vector<Result> AutoplayBatch::PlayHere(const Options& options, const SessionStatics& statics,
                                             const Progress& progress) {
   std::vector<Result> results;
+  const auto content = SharedContent(options);
   for (long i = 0; i < options.runs; ++i) {
-    results.push_back(PlayOne(options, statics, i));
+    results.push_back(PlayOne(options, statics, i, *content));
     if (progress) progress(i + 1);
   }
   return results;

@@ -32,6 +32,7 @@ AutoplayRun::Result AutoplayRun::Play() {
   harnessOptions.seed = options.seed;
   harnessOptions.fps = options.fps;
   harnessOptions.assets = options.assets;
+  harnessOptions.content = options.content;
   GameHarness harness(harnessOptions);
   harness.platform.settings.Seed("IgnoreTutorialLevel", 1);
   ForcePart(harness);

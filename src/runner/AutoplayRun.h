@@ -6,6 +6,10 @@
 
 #include "runner/AutoplayBot.h"
 
+namespace cp {
+class ContentLibrary;
+}
+
 namespace catpack {
 
 class GameHarness;
@@ -23,6 +27,8 @@ class AutoplayRun {
     double maxSeconds = 600;   // of real time
     int fps = 60;
     std::filesystem::path assets;  // empty: the default asset root
+    // A library on `assets` shared by the runs of one process (see GameHarness::Options), or null.
+    cp::ContentLibrary* content = nullptr;
     // Called just before and just after each game frame (the bot's thinking comes before), e.g. to count
     // what a frame takes from the heap.
     std::function<void(const cp::World&)> beforeFrame, afterFrame;

@@ -11,9 +11,15 @@ namespace catpack {
 
 GameHarness::GameHarness() : GameHarness(Options{}) {}
 
+std::filesystem::path GameHarness::ContentFolder(const std::filesystem::path& assets) {
+  return assets.empty() ? cp::AssetSearch::FolderOfThisProgram() : assets;
+}
+
 GameHarness::GameHarness(Options options)
     : platform(world, options.services),
-      content(options.assets.empty() ? cp::AssetSearch::FolderOfThisProgram() : options.assets),
+      ownContent(options.content ? nullptr
+                                 : std::make_unique<cp::ContentLibrary>(ContentFolder(options.assets))),
+      content(options.content ? *options.content : *ownContent),
       fps(options.fps),
       logSink(cp::Log::AddSink([this](cp::LogLevel level, std::string_view line) {
         if (log.size() < kKeptLogLines) log.emplace_back(level, line);

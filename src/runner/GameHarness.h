@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -25,11 +26,16 @@ class GameHarness {
     int fps = 60;
     std::filesystem::path assets;  // empty: the program's own (AssetSearch::FolderOfThisProgram)
     std::string locale = "zh";     // the language of the texts shown
+    // A content library that outlives the harness, for harnesses played one after another (autoplay), so
+    // that scenes and templates are read once; null: the harness has its own, on `assets`.
+    cp::ContentLibrary* content = nullptr;
   };
 
   GameHarness();
   explicit GameHarness(Options options);
   ~GameHarness();
+  // The asset folder a harness reads for Options::assets.
+  static std::filesystem::path ContentFolder(const std::filesystem::path& assets);
 
   // Requests scene `index` and runs the frame in which it loads.
   void Start(int index);
@@ -66,7 +72,12 @@ class GameHarness {
 
   cp::World world;
   cp::HeadlessPlatform platform;
-  cp::ContentLibrary content;
+
+ private:
+  std::unique_ptr<cp::ContentLibrary> ownContent;  // unless the options give one
+
+ public:
+  cp::ContentLibrary& content;
   cp::TextTable texts;
 
  private:

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "runner/AutoplayBatch.h"
+#include "runner/AutoplayRun.h"
 #include "runner/AutoplayTable.h"
 #include "runner/SessionStatics.h"
 
@@ -17,14 +18,31 @@ std::string Table(const AutoplayBatch::Options& options, const std::vector<Autop
   return text.str();
 }
 
+// Short runs of the random bot, from `seed` on.
+AutoplayBatch::Options RandomRuns(long runs, unsigned seed) {
+  AutoplayBatch::Options options;
+  options.runs = runs;
+  options.seed = seed;
+  options.run.maxSeconds = 25;
+  options.run.taps = AutoplayBot::Taps::Random;
+  return options;
+}
+
+void ExpectSame(const AutoplayRun::Result& a, const AutoplayRun::Result& b) {
+  EXPECT_EQ(a.distance, b.distance);
+  EXPECT_EQ(a.frames, b.frames);
+  EXPECT_EQ(a.losses, b.losses);
+  ASSERT_EQ(a.lossPlaces.size(), b.lossPlaces.size());
+  for (std::size_t k = 0; k < b.lossPlaces.size(); ++k) {
+    EXPECT_EQ(a.lossPlaces[k].part, b.lossPlaces[k].part);
+    EXPECT_EQ(a.lossPlaces[k].distance, b.lossPlaces[k].distance);
+  }
+}
+
 // Worker processes give the very results of one process, in seed order, losses and places included.
 TEST(AutoplayBatch, WorkersGiveTheSameResultsInSeedOrder) {
   const SessionStatics statics;
-  AutoplayBatch::Options options;
-  options.runs = 4;
-  options.seed = 11;
-  options.run.maxSeconds = 25;
-  options.run.taps = AutoplayBot::Taps::Random;
+  AutoplayBatch::Options options = RandomRuns(4, 11);
   const auto serial = AutoplayBatch::Play(options, statics, {});
   options.jobs = 3;
   std::vector<long> told;
@@ -34,14 +52,22 @@ TEST(AutoplayBatch, WorkersGiveTheSameResultsInSeedOrder) {
   EXPECT_EQ(Table(options, spread), Table(options, serial));
   for (std::size_t i = 0; i < serial.size(); ++i) {
     SCOPED_TRACE(i);
-    EXPECT_EQ(spread[i].distance, serial[i].distance);
-    EXPECT_EQ(spread[i].frames, serial[i].frames);
-    EXPECT_EQ(spread[i].losses, serial[i].losses);
-    ASSERT_EQ(spread[i].lossPlaces.size(), serial[i].lossPlaces.size());
-    for (std::size_t k = 0; k < serial[i].lossPlaces.size(); ++k) {
-      EXPECT_EQ(spread[i].lossPlaces[k].part, serial[i].lossPlaces[k].part);
-      EXPECT_EQ(spread[i].lossPlaces[k].distance, serial[i].lossPlaces[k].distance);
-    }
+    ExpectSame(spread[i], serial[i]);
+  }
+}
+
+// The runs of a batch share one content library; each plays exactly as a run with a library of its own.
+TEST(AutoplayBatch, RunsSharingContentPlayAsRunsOnTheirOwn) {
+  const SessionStatics statics;
+  const AutoplayBatch::Options options = RandomRuns(3, 4);
+  const auto batch = AutoplayBatch::Play(options, statics, {});
+  ASSERT_EQ(batch.size(), 3u);
+  for (unsigned i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    statics.Restore();
+    AutoplayRun::Options alone = options.run;
+    alone.seed = options.seed + i;
+    ExpectSame(AutoplayRun(alone).Play(), batch[i]);
   }
 }
 

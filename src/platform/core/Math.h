@@ -32,11 +32,13 @@ struct Vec3 {
 // Bit for bit: a changed sign of zero or a NaN counts as a difference, so what is derived from one value is
 // exactly what is derived from the other.
 // (memcpy rather than std::bit_cast, which the browser build's libc++ 13 lacks.)
+inline std::uint32_t Bits(float value) {
+  std::uint32_t bits;
+  std::memcpy(&bits, &value, sizeof bits);
+  return bits;
+}
 inline bool SameBits(float a, float b) {
-  std::uint32_t bitsA, bitsB;
-  std::memcpy(&bitsA, &a, sizeof bitsA);
-  std::memcpy(&bitsB, &b, sizeof bitsB);
-  return bitsA == bitsB;
+  return Bits(a) == Bits(b);
 }
 inline bool SameBits(Vec3 a, Vec3 b) {
   return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z);

@@ -29,6 +29,16 @@ Vec3 Unscale(Vec3 v, Vec3 s) {
 
 }  // namespace
 
+// Bit for bit, like SameBits, but all seven values at once: asked for every object on every physics step.
+bool Object::SameLocals(const Derivation& from, Vec3 position, Vec3 scale, float rotation) {
+  const std::uint32_t differ =
+      (Bits(from.localPosition.x) ^ Bits(position.x)) | (Bits(from.localPosition.y) ^ Bits(position.y)) |
+      (Bits(from.localPosition.z) ^ Bits(position.z)) | (Bits(from.localScale.x) ^ Bits(scale.x)) |
+      (Bits(from.localScale.y) ^ Bits(scale.y)) | (Bits(from.localScale.z) ^ Bits(scale.z)) |
+      (Bits(from.localRotation) ^ Bits(rotation));
+  return differ == 0;
+}
+
 Object::Object(World& world, std::string name)
     : name(std::move(name)), world(&world), lifetime(std::make_shared<Lifetime>()) {}
 
@@ -76,15 +86,28 @@ void Object::RunCreation() {
   }
 }
 
+bool Object::DerivationHolds() const {
+  const Derivation& from = derivation;
+  return from.stamp != 0 && from.parent == parent &&
+         from.parentStamp == (parent ? parent->derivation.stamp : 0) &&
+         SameLocals(from, localPosition, localScale, localRotation);
+}
+
 const Object::WorldTransform& Object::Transform() const {
-  const WorldTransform* up = parent ? &parent->Transform() : nullptr;
+  // The topmost object along the chain whose derivation no longer holds: it and everything below it, down
+  // to this object, derive anew. Mostly there is none, and the walk up is all it costs.
+  const Object* stale = nullptr;
+  for (const Object* at = this; at; at = at->parent)
+    if (!at->DerivationHolds()) stale = at;
+  if (stale) DeriveFrom(*stale);
+  return derived;
+}
+
+void Object::DeriveFrom(const Object& stale) const {
+  if (this != &stale) parent->DeriveFrom(stale);
+  const WorldTransform* up = parent ? &parent->derived : nullptr;
   const std::uint64_t parentStamp = parent ? parent->derivation.stamp : 0;
-  Derivation& from = derivation;
-  if (from.stamp != 0 && from.parent == parent && from.parentStamp == parentStamp &&
-      SameBits(from.localRotation, localRotation) && SameBits(from.localPosition, localPosition) &&
-      SameBits(from.localScale, localScale))
-    return derived;
-  from = {localPosition, localScale, localRotation, parent, parentStamp, world->nextTransformStamp++};
+  derivation = {localPosition, localScale, localRotation, parent, parentStamp, world->nextTransformStamp++};
   WorldTransform& d = derived;
   if (up) {
     d.position = up->TransformPoint(localPosition);
@@ -98,7 +121,6 @@ const Object::WorldTransform& Object::Transform() const {
   const float radians = d.rotation * std::numbers::pi_v<float> / 180.0f;
   d.cos = std::cos(radians);
   d.sin = std::sin(radians);
-  return d;
 }
 
 Vec3 Object::WorldTransform::TransformPoint(Vec3 local) const {
@@ -127,12 +149,18 @@ Vec3 Object::TransformPoint(Vec3 local) const {
 }
 
 Vec3 Object::InverseTransformPoint(Vec3 world) const {
-  const WorldTransform& d = Transform();
-  return Unscale(Rotate(world - d.position, -d.rotation), d.scale);
+  return Transform().InverseTransformPoint(world);
+}
+
+Vec3 Object::WorldTransform::InverseTransformPoint(Vec3 world) const {
+  return Unscale(Rotate(world - position, -rotation), scale);
 }
 
 void Object::Translate(Vec3 delta) {
-  SetPosition(Position() + Rotate(delta, Rotation()));
+  const WorldTransform& d = Transform();
+  const Vec3 world = d.position + Rotate(delta, d.rotation);
+  // The walk above has brought the parents' derivations up to date too.
+  localPosition = parent ? parent->derived.InverseTransformPoint(world) : world;
 }
 
 void Object::SetParent(Object* newParent, bool keepWorldPosition) {

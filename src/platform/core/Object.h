@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -55,6 +56,7 @@ class Object {
     float rotation = 0;
     float cos = 1, sin = 0;  // of the rotation, used when it is not 0
     Vec3 TransformPoint(Vec3 local) const;
+    Vec3 InverseTransformPoint(Vec3 world) const;
   };
   const WorldTransform& Transform() const;
 
@@ -82,8 +84,10 @@ class Object {
     const ComponentType* exact = &TypeOf<T>();
     for (auto& c : components)
       if (c->type == exact) return static_cast<T*>(c.get());
-    for (auto& c : components)
-      if (auto* typed = dynamic_cast<T*>(c.get())) return typed;
+    // Nothing derives from a final type, so only the exact match can be it.
+    if constexpr (!std::is_final_v<T>)
+      for (auto& c : components)
+        if (auto* typed = dynamic_cast<T*>(c.get())) return typed;
     return nullptr;
   }
   template <class T>
@@ -115,6 +119,11 @@ class Object {
     std::uint64_t parentStamp = 0;
     std::uint64_t stamp = 0;  // unique per derivation in this world; 0: never derived
   };
+  static bool SameLocals(const Derivation& from, Vec3 position, Vec3 scale, float rotation);
+  // Whether `derived` still follows from this object's local values and its parent's derivation as it is.
+  bool DerivationHolds() const;
+  // Derives anew, top down, `stale` (this object or a parent) and everything below it down to this object.
+  void DeriveFrom(const Object& stale) const;
 
   World* world;
   mutable Derivation derivation;

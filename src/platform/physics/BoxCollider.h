@@ -4,7 +4,7 @@
 namespace cp {
 
 // An axis-aligned box in its object's frame: `size` is the full width and height before scaling.
-class BoxCollider : public Collider {
+class BoxCollider final : public Collider {
  public:
   Vec2 size{1, 1};
 

@@ -4,7 +4,7 @@
 namespace cp {
 
 // A circle; its radius scales with the larger of the object's x and y scale.
-class CircleCollider : public Collider {
+class CircleCollider final : public Collider {
  public:
   float radius = 0.5f;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 #include "platform/core/Object.h"
@@ -18,11 +19,13 @@ float Radians(float degrees) {
   return degrees * std::numbers::pi_v<float> / 180.0f;
 }
 
-// Bit for bit, so that the shape made from one is the shape made from the other.
+// Bit for bit, so that the shape made from one is the shape made from the other; asked for every collider on
+// every step, so all six values at once.
 bool Identical(const ColliderGeometry& a, const ColliderGeometry& b) {
-  return a.kind == b.kind && SameBits(a.center.x, b.center.x) && SameBits(a.center.y, b.center.y) &&
-         SameBits(a.angle, b.angle) && SameBits(a.half.x, b.half.x) && SameBits(a.half.y, b.half.y) &&
-         SameBits(a.radius, b.radius);
+  const std::uint32_t differ = (Bits(a.center.x) ^ Bits(b.center.x)) | (Bits(a.center.y) ^ Bits(b.center.y)) |
+                               (Bits(a.angle) ^ Bits(b.angle)) | (Bits(a.half.x) ^ Bits(b.half.x)) |
+                               (Bits(a.half.y) ^ Bits(b.half.y)) | (Bits(a.radius) ^ Bits(b.radius));
+  return a.kind == b.kind && differ == 0;
 }
 
 }  // namespace
@@ -49,7 +52,8 @@ ColliderGeometry WorldGeometry(const Collider& collider) {
 ColliderGeometry InFrame(const ColliderGeometry& world, const b2Transform& frame) {
   ColliderGeometry local = world;
   local.center = b2MulT(frame, world.center);
-  local.angle = world.angle - frame.q.GetAngle();
+  // An unturned frame's angle is exactly +0 (bodies that keep their rotation are mostly unturned).
+  if (!SameBits(frame.q.s, 0.0f) || frame.q.c != 1) local.angle = world.angle - frame.q.GetAngle();
   return local;
 }
 
@@ -61,7 +65,13 @@ ColliderGeometry Centred(const ColliderGeometry& geometry) {
 }
 
 b2Transform PoseOf(const ColliderGeometry& geometry) {
-  return b2Transform(geometry.center, b2Rot(geometry.angle));
+  // An unturned shape is the common case, and the sine and cosine of +0 are exactly 0 and 1.
+  b2Rot rotation;
+  if (SameBits(geometry.angle, 0.0f))
+    rotation.SetIdentity();
+  else
+    rotation.Set(geometry.angle);
+  return b2Transform(geometry.center, rotation);
 }
 
 const b2Shape& MakeShape(const ColliderGeometry& geometry, ShapeStore& store, bool exact) {

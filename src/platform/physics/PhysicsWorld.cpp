@@ -177,8 +177,9 @@ void PhysicsWorld::Impl::SyncBodiesOut() {
       const float parentRotation = object.Parent() ? object.Parent()->Rotation() : 0;
       object.localRotation = Degrees(slot.b2->GetAngle()) - parentRotation;
     }
-    slot.lastPosition = object.Position().XY();
-    slot.lastRotation = object.Rotation();
+    const Object::WorldTransform& now = object.Transform();
+    slot.lastPosition = now.position.XY();
+    slot.lastRotation = now.rotation;
   }
 }
 

@@ -11,7 +11,7 @@ class PhysicsWorld;
 // tweens, or by a velocity code sets; no gravity, not pushed). Colliders on its object and on children
 // without a nearer body belong to it. Code may move its object by transform at any time: the body follows on
 // the next physics step. The public fields take effect on the next physics step.
-class RigidBody : public Component {
+class RigidBody final : public Component {
  public:
   ~RigidBody() override;
 

@@ -1,6 +1,7 @@
 #include "platform/physics/TriggerContacts.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "platform/core/Object.h"
@@ -9,8 +10,22 @@
 namespace cp {
 namespace {
 
+bool Upright(const ColliderSlot& slot) {
+  return slot.worldPose.q.s == 0 && slot.worldPose.q.c == 1;
+}
+
+// An unturned exact box's bounds, as Box2D derives them from its corners: each corner is the centre plus or
+// minus the half extents exactly, when the rotation is exactly none.
+b2AABB UprightBounds(b2Vec2 center, b2Vec2 half) {
+  b2AABB bounds;
+  bounds.lowerBound.Set(center.x - half.x, center.y - half.y);
+  bounds.upperBound.Set(center.x + half.x, center.y + half.y);
+  return bounds;
+}
+
 bool Touching(const ColliderSlot& a, const ColliderSlot& b) {
-  return b2TestOverlap(a.aabb, b.aabb) &&
+  if (!b2TestOverlap(a.aabb, b.aabb)) return false;
+  return SurelyOverlapping(FootprintOf(a), FootprintOf(b)) ||
          b2TestOverlap(&a.worldShape.Shape(), 0, &b.worldShape.Shape(), 0, a.worldPose, b.worldPose);
 }
 
@@ -45,6 +60,53 @@ void DeliverToSide(std::vector<ColliderSlot>& slots, int receiver, int other, bo
 
 }  // namespace
 
+Footprint FootprintOf(const ColliderSlot& slot) {
+  const bool circle = slot.worldShape.kind == ColliderKind::Circle;
+  return {slot.aabb, circle, circle || Upright(slot), slot.worldPose.p,
+          circle ? slot.worldShape.circle.m_radius : 0};
+}
+
+Footprint FootprintOf(const b2Shape& shape, const b2Transform& pose, const b2AABB& bounds) {
+  Footprint footprint{bounds};
+  if (shape.GetType() == b2Shape::e_circle) {
+    footprint.circle = footprint.upright = true;
+    footprint.center = b2Mul(pose, static_cast<const b2CircleShape&>(shape).m_p);
+    footprint.radius = shape.m_radius;
+  }
+  return footprint;
+}
+
+// Shapes whose overlap is deeper than this share of their distance from the origin overlap for Box2D's
+// distance test too, whatever its rounding: that test is needed only near the edge.
+constexpr float kSureDepth = 1e-4f;
+
+bool SurelyOverlapping(const Footprint& a, const Footprint& b) {
+  if (!a.upright || !b.upright) return false;
+  const b2AABB& boxA = a.bounds;
+  const b2AABB& boxB = b.bounds;
+  const float reach =
+      std::max({std::abs(boxA.lowerBound.x), std::abs(boxA.upperBound.x), std::abs(boxA.lowerBound.y),
+                std::abs(boxA.upperBound.y), std::abs(boxB.lowerBound.x), std::abs(boxB.upperBound.x),
+                std::abs(boxB.lowerBound.y), std::abs(boxB.upperBound.y)});
+  const float margin = kSureDepth * (1 + reach);
+  if (!a.circle && !b.circle) {
+    const b2Vec2 low = b2Max(boxA.lowerBound, boxB.lowerBound);
+    const b2Vec2 high = b2Min(boxA.upperBound, boxB.upperBound);
+    return high.x - low.x > margin && high.y - low.y > margin;
+  }
+  if (a.circle && b.circle) {
+    const float reachBoth = a.radius + b.radius - margin;
+    return reachBoth > 0 && b2DistanceSquared(a.center, b.center) < reachBoth * reachBoth;
+  }
+  const Footprint& circle = a.circle ? a : b;
+  const b2AABB& box = a.circle ? boxB : boxA;
+  const b2Vec2 center = circle.center;
+  const b2Vec2 gap(std::max({box.lowerBound.x - center.x, 0.0f, center.x - box.upperBound.x}),
+                   std::max({box.lowerBound.y - center.y, 0.0f, center.y - box.upperBound.y}));
+  const float radius = circle.radius - margin;
+  return radius > 0 && gap.LengthSquared() < radius * radius;
+}
+
 TriggerContacts::TriggerContacts() {
   for (auto* spans : {&all, &narrow, &wide, &open, &openTriggers}) spans->reserve(kBoxRoom);
   for (auto* pairs : {&previous, &current, &ended, &begun, &removed}) pairs->reserve(kPairRoom);
@@ -71,7 +133,11 @@ void TriggerContacts::UpdateList(std::vector<ColliderSlot>& slots) {
     if (!slot.listed) continue;
     const ColliderGeometry geometry = slot.geometryHolds ? slot.geometry : WorldGeometry(*slot.collider);
     slot.worldPose = PoseOf(geometry);
-    MakeShape(Centred(geometry), slot.worldShape, true).ComputeAABB(&slot.aabb, slot.worldPose, 0);
+    const b2Shape& shape = MakeShape(Centred(geometry), slot.worldShape, true);
+    if (geometry.kind == ColliderKind::Box && Upright(slot))
+      slot.aabb = UprightBounds(slot.worldPose.p, geometry.half);
+    else
+      shape.ComputeAABB(&slot.aabb, slot.worldPose, 0);
     slot.isTrigger = slot.collider->isTrigger;
     slot.layer = slot.collider->GetObject().layer;
     if (!inList[i]) order.push_back(int(i));  // a newcomer, sorted in below
@@ -101,14 +167,27 @@ void TriggerContacts::FindPairs(const std::vector<ColliderSlot>& slots, const La
   current.clear();
   open.clear();
   openTriggers.clear();
+  // The least right edge of each open list: while the sweep has not passed it, nothing closes.
+  float openUntil = 0, openTriggersUntil = 0;
+  auto close = [](std::vector<Span>& spans, float& until, float left) {
+    if (spans.empty() || until >= left) return;
+    std::erase_if(spans, [&](const Span& other) { return other.right < left; });
+    until =
+        spans.empty() ? 0 : std::min_element(spans.begin(), spans.end(), [](const Span& a, const Span& b) {
+                              return a.right < b.right;
+                            })->right;
+  };
+  auto add = [](std::vector<Span>& spans, float& until, const Span& span) {
+    until = spans.empty() ? span.right : std::min(until, span.right);
+    spans.push_back(span);
+  };
   for (const Span& span : all) {
-    auto closed = [&](const Span& other) { return other.right < span.left; };
-    std::erase_if(open, closed);
-    std::erase_if(openTriggers, closed);
+    close(open, openUntil, span.left);
+    close(openTriggers, openTriggersUntil, span.left);
     const bool trigger = slots[std::size_t(span.slot)].isTrigger;
     for (const Span& other : trigger ? open : openTriggers) Consider(slots, layers, other.slot, span.slot);
-    open.push_back(span);
-    if (trigger) openTriggers.push_back(span);
+    add(open, openUntil, span);
+    if (trigger) add(openTriggers, openTriggersUntil, span);
   }
   std::sort(current.begin(), current.end());
 }
@@ -181,9 +260,12 @@ void TriggerContacts::Overlapping(const std::vector<ColliderSlot>& slots, const 
   b2AABB box;
   shape.ComputeAABB(&box, pose, 0);
   found.clear();
+  const Footprint footprint = FootprintOf(shape, pose, box);
   VisitBoxes(slots, box, [&](int slot) {
     const ColliderSlot& other = slots[slot];
-    if (b2TestOverlap(&shape, 0, &other.worldShape.Shape(), 0, pose, other.worldPose)) found.push_back(slot);
+    if (SurelyOverlapping(footprint, FootprintOf(other)) ||
+        b2TestOverlap(&shape, 0, &other.worldShape.Shape(), 0, pose, other.worldPose))
+      found.push_back(slot);
     return true;
   });
   std::sort(found.begin(), found.end(), [&](int a, int b) { return slots[a].serial < slots[b].serial; });

@@ -11,6 +11,22 @@
 
 namespace cp {
 
+// What the quick overlap test reads of a shape in world space: its bounds, and its centre and radius if it is
+// a circle. A box counts only when it is upright (turned by exactly nothing): then its bounds are its shape.
+struct Footprint {
+  b2AABB bounds;
+  bool circle = false;
+  bool upright = false;
+  b2Vec2 center{0, 0};
+  float radius = 0;
+};
+Footprint FootprintOf(const ColliderSlot& slot);
+// A query's shape at `pose`, whose bounds are `bounds`; only a circle is looked at closer.
+Footprint FootprintOf(const b2Shape& shape, const b2Transform& pose, const b2AABB& bounds);
+// Whether the two shapes overlap so plainly that Box2D's own overlap test must agree: by more than a small
+// margin, scaled to how far from the origin they lie, that leaves its rounding no say. False says nothing.
+bool SurelyOverlapping(const Footprint& a, const Footprint& b);
+
 // The live colliders' boxes are kept in a list ordered by their left edge. A run's course lies along x, so
 // a sweep along that list meets each overlapping pair once, and a query looks at the few boxes near its x.
 // Scrolling keeps the order nearly the same from step to step, which makes resorting cheap.
@@ -94,11 +110,13 @@ bool TriggerContacts::AnyOverlapping(const std::vector<ColliderSlot>& slots, con
                                      const b2Transform& pose, Accept accept) const {
   b2AABB box;
   shape.ComputeAABB(&box, pose, 0);
+  const Footprint footprint = FootprintOf(shape, pose, box);
   bool found = false;
   VisitBoxes(slots, box, [&](int slot) {
     const ColliderSlot& other = slots[slot];
     found = accept(*other.collider) &&
-            b2TestOverlap(&shape, 0, &other.worldShape.Shape(), 0, pose, other.worldPose);
+            (SurelyOverlapping(footprint, FootprintOf(other)) ||
+             b2TestOverlap(&shape, 0, &other.worldShape.Shape(), 0, pose, other.worldPose));
     return !found;
   });
   return found;

@@ -8,7 +8,7 @@ class Fields;
 
 // The root of a UI tree, covering the whole reference screen. The rect transforms below it lay out in
 // screen pixels. Canvases with a higher `sortingOrder` lie on top of those with a lower one.
-class Canvas : public Component {
+class Canvas final : public Component {
  public:
   int sortingOrder = 0;
 

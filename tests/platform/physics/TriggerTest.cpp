@@ -1,3 +1,4 @@
+#include <box2d/box2d.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -309,6 +310,77 @@ TEST_F(TriggerTest, OverlapCircleHonoursLayerMaskAndTriggerChoice) {
   ground.Get<Collider>()->SetEnabled(false);
   EXPECT_EQ(names(LayerBit(6), true), Log{}) << "a switched-off collider is not found";
   EXPECT_FALSE(physics.OverlapsCircle({0, 0.1f}, 0.2f, LayerBit(6)));
+}
+
+// Plain overlaps are settled from the shapes' bounds alone. Deep inside, at the edge and just clear of it,
+// near the origin and far along the course, a contact begins exactly when Box2D's own test says the shapes
+// touch.
+TEST(TriggerEdgeTest, ContactsBeginExactlyWhenBox2DSaysTheShapesTouch) {
+  struct Shape {
+    bool circle;
+    float size;  // a box's side or a circle's radius
+    float Reach() const { return circle ? size : size / 2; }
+  };
+  struct Placed {
+    b2PolygonShape box;
+    b2CircleShape circle;
+    b2Transform pose;
+    const b2Shape& Made() const { return box.m_count ? static_cast<const b2Shape&>(box) : circle; }
+  };
+  auto place = [](Shape shape, b2Vec2 at) {
+    Placed placed;
+    placed.box.m_count = 0;
+    if (shape.circle) {
+      placed.circle.m_radius = shape.size;
+    } else {
+      placed.box.SetAsBox(shape.size / 2, shape.size / 2);
+      placed.box.m_radius = 0;  // colliders are exact: no polygon skin
+    }
+    placed.pose.Set(at, 0);
+    return placed;
+  };
+  auto box2dTouch = [](const Placed& a, const Placed& b) {
+    b2AABB boundsA, boundsB;
+    a.Made().ComputeAABB(&boundsA, a.pose, 0);
+    b.Made().ComputeAABB(&boundsB, b.pose, 0);
+    return b2TestOverlap(boundsA, boundsB) && b2TestOverlap(&a.Made(), 0, &b.Made(), 0, a.pose, b.pose);
+  };
+  const std::pair<Shape, Shape> pairs[] = {{{false, 1}, {false, 0.5f}},
+                                           {{true, 0.5f}, {false, 1}},
+                                           {{false, 1}, {true, 0.25f}},
+                                           {{true, 0.5f}, {true, 0.3f}}};
+  const float gaps[] = {-0.3f, -1e-2f, -1e-3f, -1e-4f, -1e-5f, -1e-6f, 0, 1e-6f, 1e-5f, 1e-4f, 1e-3f, 1e-2f};
+  int touching = 0, apart = 0;
+  for (float origin : {0.0f, -3.0f, 137.25f})
+    for (const auto& [shapeA, shapeB] : pairs)
+      for (float gap : gaps)
+        for (float rise : {0.0f, 0.35f, shapeA.Reach() + shapeB.Reach() + gap}) {
+          const b2Vec2 atA(origin, 0.5f);
+          const b2Vec2 atB(origin + shapeA.Reach() + shapeB.Reach() + gap, 0.5f + rise);
+          SCOPED_TRACE(::testing::Message() << "A at " << atA.x << ", B at " << atB.x << ", " << atB.y);
+          PhysicsTestWorld w;
+          Object& a = w.Thing("A", {atA.x, atA.y});
+          Object& b = w.Thing("B", {atB.x, atB.y});
+          for (auto [object, shape, trigger] : {std::tuple{&a, shapeA, true}, std::tuple{&b, shapeB, false}})
+            if (shape.circle)
+              w.Circle(*object, shape.size, trigger);
+            else
+              w.Box(*object, {shape.size, shape.size}, trigger);
+          a.layer = 3;  // so that a query finds only A
+          w.Frames(1);
+          const bool expected = box2dTouch(place(shapeA, atA), place(shapeB, atB));
+          EXPECT_EQ(!w.TakeLog().empty(), expected);
+          if (shapeB.circle) {
+            // The overlap queries (the ground check) answer the same for a circle in B's place.
+            const Vec2 center(atB.x, atB.y);
+            EXPECT_EQ(w.physics.OverlapsCircle(center, shapeB.size, LayerBit(3), true), expected);
+            EXPECT_EQ(w.physics.OverlapCircleAll(center, shapeB.size, LayerBit(3), true).size(),
+                      expected ? 1u : 0u);
+          }
+          ++(expected ? touching : apart);
+        }
+  EXPECT_GT(touching, 100);
+  EXPECT_GT(apart, 100);
 }
 
 }  // namespace

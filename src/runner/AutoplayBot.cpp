@@ -82,24 +82,31 @@ AutoplayBot::Action AutoplayBot::DecideRandom(const cp::World& world, float fram
   return Hold(std::uniform_int_distribution<int>(0, longest)(random));
 }
 
-JumpModel AutoplayBot::ModelOf(const cp::World& world, const PlayerController& lead,
-                               float frameSeconds) const {
-  JumpModel model;
+void AutoplayBot::ReadModel(const cp::World& world, const PlayerController& lead, float frameSeconds) {
+  static const std::vector<JumpModel::Ceiling> ceilings = [] {
+    std::vector<JumpModel::Ceiling> steps;
+    for (const auto& step : GameSettings::kSpeedSteps) steps.push_back({step.above, step.maxSpeed});
+    return steps;
+  }();
+  const JumpModel unread;
   model.frameSeconds = frameSeconds;
   model.launchSpeed = lead.jumpForce;
   model.maxStarts = std::max(1, int(std::lround(lead.jumpTime / frameSeconds)));
   const float scale = lead.rb ? lead.rb->gravityScale : 1;
   model.gravity = std::fabs(world.Service<cp::PhysicsWorld>().Gravity().y) * scale;
-  if (cp::Object* hub = world.Find("GameSettings"))
-    if (auto* settings = hub->Get<GameSettings>()) {
-      model.speed = settings->currentSpeed;
-      model.maxSpeed = settings->maxSpeed;
-      model.ramp = settings->isPlaying && !settings->isReviving ? settings->speedMultiplier : 0;
-      std::vector<JumpModel::Ceiling> ceilings;
-      for (const auto& step : GameSettings::kSpeedSteps) ceilings.push_back({step.above, step.maxSpeed});
-      model.RampAhead(settings->distance, ceilings, kAhead);
-    }
-  return model;
+  model.speed = unread.speed;
+  model.maxSpeed = unread.maxSpeed;
+  model.ramp = unread.ramp;
+  const GameSettings* settings = nullptr;
+  if (cp::Object* hub = world.Find("GameSettings")) settings = hub->Get<GameSettings>();
+  if (!settings) {
+    model.RampAhead(0, ceilings, 0);  // no speeds worked out ahead
+    return;
+  }
+  model.speed = settings->currentSpeed;
+  model.maxSpeed = settings->maxSpeed;
+  model.ramp = settings->isPlaying && !settings->isReviving ? settings->speedMultiplier : 0;
+  model.RampAhead(settings->distance, ceilings, kAhead);
 }
 
 void AutoplayBot::LearnShape(const PlayerController& lead) {
@@ -119,10 +126,11 @@ void AutoplayBot::LearnShape(const PlayerController& lead) {
     std::tie(shape.airBottom, shape.airTop) = std::pair(bottom, top);
 }
 
-std::vector<JumpPlanner::Cat> AutoplayBot::PackOf(const cp::World& world, const JumpModel& model) const {
-  std::vector<JumpPlanner::Cat> cats;
+void AutoplayBot::ReadPack(const cp::World& world) {
+  std::vector<JumpPlanner::Cat>& cats = pack.cats;
+  cats.clear();
   const PlayerManager* manager = ManagerOf(world);
-  if (!manager) return cats;
+  if (!manager) return;
   for (cp::Object* object : manager->cloneList) {
     auto* cat = object ? object->Get<PlayerController>() : nullptr;
     if (!cat || cat->isDead || !cat->catCollider) continue;
@@ -133,7 +141,6 @@ std::vector<JumpPlanner::Cat> AutoplayBot::PackOf(const cp::World& world, const 
     cats.push_back({origin.x, feet, cat->rb ? cat->rb->Velocity().y : 0, air,
                     model.DelayFrames(std::fabs(cat->t)), cat->playerSpeed, cat->xPos});
   }
-  return cats;
 }
 
 bool AutoplayBot::Continues(const JumpPlanner& planner, const JumpPlanner::Flight& flight) const {
@@ -269,10 +276,10 @@ AutoplayBot::Action AutoplayBot::DecidePerfect(const cp::World& world, float fra
   LearnShape(*lead);
   // Only a touch on the ground jumps, and one while the last is still renewing would restart it.
   if (!lead->isGrounded || lead->isJumping || frame <= lastJumpLast + 1) return Action::None;
-  const JumpModel model = ModelOf(world, *lead, frameSeconds);
+  ReadModel(world, *lead, frameSeconds);
   view.Refresh(world);
-  JumpPlanner::State now;
-  now.cats = PackOf(world, model);
+  ReadPack(world);
+  JumpPlanner::State& now = pack;
   if (now.cats.empty()) return Action::None;
   now.earlier = {int(std::max(lastJumpFirst - frame, -1000L)), int(std::max(lastJumpLast - frame, -1000L))};
   const JumpPlanner planner(view, model, shape);

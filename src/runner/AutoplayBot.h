@@ -58,16 +58,20 @@ class AutoplayBot {
   bool Continues(const JumpPlanner& planner, const JumpPlanner::Flight& flight) const;
   // Whether the chosen touch still brings as many cats through as when it was chosen.
   bool StillGood(const JumpPlanner& planner, const JumpPlanner::State& now) const;
-  std::vector<JumpPlanner::Cat> PackOf(const cp::World& world, const JumpModel& model) const;
+  // Reads the pack into `pack.cats`, keeping its room from frame to frame.
+  void ReadPack(const cp::World& world);
   // Learns the cat's box around its feet, running and in the air, from what the lead's collider does.
   void LearnShape(const PlayerController& lead);
-  JumpModel ModelOf(const cp::World& world, const PlayerController& lead, float frameSeconds) const;
+  // Reads the jump and the scroll into `model`, keeping its speed table's room from frame to frame.
+  void ReadModel(const cp::World& world, const PlayerController& lead, float frameSeconds);
   Action Hold(int frames);
 
   Taps taps;
   std::mt19937 random;
   CourseView view;
   JumpPlanner::Shape shape;
+  JumpModel model;                                 // as read for the decision
+  JumpPlanner::State pack;                         // where the pack stands for the decision
   long frame = 0;                                  // the frame the decision is for
   long lastJumpFirst = -100, lastJumpLast = -100;  // the frames the last touch renewed the jump in
   std::optional<Choice> chosen;                    // the touch waited for, its wait counted from `chosenAt`

@@ -390,8 +390,8 @@ bool JumpPlanner::Advance(Run& run, const State& from, const std::optional<Plan>
   return !(plan && settled);
 }
 
-JumpPlanner::Flight JumpPlanner::Finish(Run& run, const State& from) const {
-  Flight& flight = run.flight;
+JumpPlanner::Flight JumpPlanner::Finish(const Run& run, const State& from) const {
+  Flight flight = run.flight;
   flight.end.shift = run.shift;
   flight.end.drift.clear();
   flight.end.drift.reserve(run.chargers.size());
@@ -406,27 +406,27 @@ JumpPlanner::Flight JumpPlanner::Finish(Run& run, const State& from) const {
     flight.margin = std::min(flight.margin, track.margin);
     flight.end.cats.push_back(track.cat);
   }
-  return std::move(flight);
+  return flight;
 }
 
 JumpPlanner::Flight JumpPlanner::FlyOn(Run& run, const State& from, const Plan& plan, int frames, int settle,
                                        const Worth& worth) const {
   std::optional<Outlook> asked;  // an outlook found worth flying on stays so
-  std::shared_ptr<const Run> stood;
   while (run.f < frames && Advance(run, from, plan, settle)) {
     if (!worth) continue;
     const Outlook outlook = run.outlook;
     if (outlook == asked) continue;
     asked = outlook;
     if (!worth(plan, outlook)) {
-      stood = std::make_shared<const Run>(run);
-      run.flight.cut = true;
-      break;
+      // Given up: the run is kept as it stands, and ends nowhere else.
+      auto stood = std::make_shared<const Run>(std::move(run));
+      Flight flight = Finish(*stood, from);
+      flight.cut = true;
+      flight.stood = std::move(stood);
+      return flight;
     }
   }
-  Flight flight = Finish(run, from);
-  flight.stood = std::move(stood);
-  return flight;
+  return Finish(run, from);
 }
 
 JumpPlanner::Flight JumpPlanner::Fly(const State& from, std::optional<Plan> plan, int frames, int settle,

@@ -129,7 +129,7 @@ class JumpPlanner {
   Run Begin(const State& from) const;
   // Flies frame `run.f` and moves on; false when the flight ends there.
   bool Advance(Run& run, const State& from, const std::optional<Plan>& plan, int settle) const;
-  Flight Finish(Run& run, const State& from) const;
+  Flight Finish(const Run& run, const State& from) const;
   // Flies `run` on to its end, or until it is not worth it.
   Flight FlyOn(Run& run, const State& from, const Plan& plan, int frames, int settle,
                const Worth& worth) const;

@@ -282,7 +282,6 @@ AutoplayBot::Action AutoplayBot::DecidePerfect(const cp::World& world, float fra
   JumpPlanner::State& now = pack;
   if (now.cats.empty()) return Action::None;
   now.earlier = {int(std::max(lastJumpFirst - frame, -1000L)), int(std::max(lastJumpLast - frame, -1000L))};
-  const JumpPlanner planner(view, model, shape);
   if (!chosen || !StillGood(planner, now)) {
     // The touch chosen last, if still to come, is likely near the best again.
     std::optional<int> likely;

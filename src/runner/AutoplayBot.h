@@ -22,6 +22,9 @@ class AutoplayBot {
   enum class Action { None, Down, Up };
 
   AutoplayBot(Taps taps, unsigned seed) : taps(taps), random(seed) {}
+  // The planner refers to the bot's own view, model and shape.
+  AutoplayBot(const AutoplayBot&) = delete;
+  AutoplayBot& operator=(const AutoplayBot&) = delete;
 
   // What the finger does before the next frame of `frameSeconds`.
   Action Decide(const cp::World& world, float frameSeconds);
@@ -70,8 +73,10 @@ class AutoplayBot {
   std::mt19937 random;
   CourseView view;
   JumpPlanner::Shape shape;
-  JumpModel model;                                 // as read for the decision
-  JumpPlanner::State pack;                         // where the pack stands for the decision
+  JumpModel model;          // as read for the decision
+  JumpPlanner::State pack;  // where the pack stands for the decision
+  // Kept from decision to decision with the room its flights have made.
+  JumpPlanner planner{view, model, shape};
   long frame = 0;                                  // the frame the decision is for
   long lastJumpFirst = -100, lastJumpLast = -100;  // the frames the last touch renewed the jump in
   std::optional<Choice> chosen;                    // the touch waited for, its wait counted from `chosenAt`

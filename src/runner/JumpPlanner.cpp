@@ -253,7 +253,17 @@ struct JumpPlanner::Run {
 
 struct JumpPlanner::Untouched::Frames {
   State from;
-  std::vector<Run> starts;  // the untouched flight at the start of each of its first frames
+  // The untouched flight at the start of each of its first `kept` frames; the rest is room left from an
+  // earlier flight, to be copied over.
+  std::vector<Run> starts;
+  std::size_t kept = 0;
+  void Keep(const Run& run) {
+    if (kept < starts.size())
+      starts[kept] = run;
+    else
+      starts.push_back(run);
+    ++kept;
+  }
 };
 
 JumpPlanner::Run JumpPlanner::Begin(const State& from) const {
@@ -438,14 +448,20 @@ JumpPlanner::Flight JumpPlanner::Fly(const State& from, std::optional<Plan> plan
   return Finish(run, from);
 }
 
+std::shared_ptr<JumpPlanner::Untouched::Frames> JumpPlanner::UnusedFrames() const {
+  for (const auto& frames : spareFrames)
+    if (frames.use_count() == 1) return frames;
+  return spareFrames.emplace_back(std::make_shared<Untouched::Frames>());
+}
+
 // Before its touch a flight flies exactly as the untouched one does, so it can start from there.
 JumpPlanner::Untouched JumpPlanner::FlyUntouched(const State& from, int frames, int kept) const {
-  auto shared = std::make_shared<Untouched::Frames>();
+  std::shared_ptr<Untouched::Frames> shared = UnusedFrames();
   shared->from = from;
-  shared->starts.reserve(std::size_t(std::max(0, std::min(frames, kept))));
+  shared->kept = 0;
   Run run = Begin(from);
   while (run.f < frames && run.flight.firstLoss < 0) {
-    if (run.f < kept) shared->starts.push_back(run);
+    if (run.f < kept) shared->Keep(run);
     Advance(run, from, std::nullopt, 0);
   }
   Untouched untouched;
@@ -457,7 +473,7 @@ JumpPlanner::Untouched JumpPlanner::FlyUntouched(const State& from, int frames, 
 JumpPlanner::Flight JumpPlanner::Fly(const Untouched& untouched, Plan plan, int frames, int settle,
                                      const Worth& worth) const {
   const Untouched::Frames& shared = *untouched.frames;
-  if (plan.wait < 0 || std::size_t(plan.wait) >= shared.starts.size())
+  if (plan.wait < 0 || std::size_t(plan.wait) >= shared.kept)
     return Fly(shared.from, plan, frames, settle, worth);
   Run run = shared.starts[std::size_t(plan.wait)];
   return FlyOn(run, shared.from, plan, frames, settle, worth);
@@ -469,7 +485,7 @@ std::vector<JumpPlanner::Flight> JumpPlanner::FlyHolds(const Untouched& untouche
   const Untouched::Frames& shared = *untouched.frames;
   std::vector<Flight> flights(holds.size());
   if (holds.empty()) return flights;
-  if (wait < 0 || std::size_t(wait) >= shared.starts.size()) {
+  if (wait < 0 || std::size_t(wait) >= shared.kept) {
     for (std::size_t i = 0; i < holds.size(); ++i)
       flights[i] = Fly(untouched, {wait, holds[i]}, frames, settle, worth);
     return flights;

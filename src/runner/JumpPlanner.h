@@ -127,6 +127,8 @@ class JumpPlanner {
   void EachGroundNear(const Track& cat, Visit visit) const;
   void Gather(Track& cat, float shift) const;
   Run Begin(const State& from) const;
+  // Frames no Untouched holds, or new ones.
+  std::shared_ptr<Untouched::Frames> UnusedFrames() const;
   // Flies frame `run.f` and moves on; false when the flight ends there.
   bool Advance(Run& run, const State& from, const std::optional<Plan>& plan, int settle) const;
   Flight Finish(const Run& run, const State& from) const;
@@ -154,6 +156,9 @@ class JumpPlanner {
   const Shape& shape;
   // The charging hazards' boxes near the pack in the frame being flown: the same for every cat.
   mutable std::vector<WorldBox> charged;
+  // Every untouched flight's frames made so far: those no Untouched holds any more are filled again, in the
+  // room they have, by the next FlyUntouched.
+  mutable std::vector<std::shared_ptr<Untouched::Frames>> spareFrames;
 };
 
 }  // namespace catpack

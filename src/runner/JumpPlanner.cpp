@@ -266,6 +266,19 @@ struct JumpPlanner::Untouched::Frames {
   }
 };
 
+// FlyHolds' working room, kept from call to call so that its runs are copied into the room they have.
+struct JumpPlanner::Holds {
+  Run trunk;                 // the longest hold's flight
+  std::vector<Run> forks;    // the shorter ones, once they have forked off
+  std::vector<bool> forked;  // by shorter hold
+  std::vector<bool> given;   // by hold
+};
+
+JumpPlanner::JumpPlanner(const CourseView& view, const JumpModel& model, const Shape& shape)
+    : view(view), model(model), shape(shape), holdsRoom(std::make_unique<Holds>()) {}
+
+JumpPlanner::~JumpPlanner() = default;
+
 JumpPlanner::Run JumpPlanner::Begin(const State& from) const {
   Run run;
   run.tracks.reserve(from.cats.size());
@@ -494,13 +507,18 @@ std::vector<JumpPlanner::Flight> JumpPlanner::FlyHolds(const Untouched& untouche
   // so until frame `wait + Renewals(hold) + 1` starts, nothing tells a shorter hold from a longer one.
   auto renewals = [&](int hold) { return std::min(hold + 1, model.maxStarts - 1); };
   const std::size_t longest = holds.size() - 1;
-  std::vector<std::optional<Run>> forks(longest);
+  std::vector<Run>& forks = holdsRoom->forks;
+  if (forks.size() < longest) forks.resize(longest);
+  std::vector<bool>& forked = holdsRoom->forked;
+  forked.assign(longest, false);
   // Until it forks off, a shorter hold stands where the longest one does, and is given up with it.
-  std::vector<bool> given(holds.size(), false);
-  Run run = shared.starts[std::size_t(wait)];
+  std::vector<bool>& given = holdsRoom->given;
+  given.assign(holds.size(), false);
+  Run& run = holdsRoom->trunk;
+  run = shared.starts[std::size_t(wait)];
   // The flight of `holds[i]` where the longest stands, before it has forked off.
-  auto fork = [&](std::size_t i) {
-    Run at = run;
+  auto fork = [&](std::size_t i, Run& at) -> Run& {
+    at = run;
     if (run.flight.jumped) at.planned.last = run.planned.first + renewals(holds[i]);
     return at;
   };
@@ -508,7 +526,10 @@ std::vector<JumpPlanner::Flight> JumpPlanner::FlyHolds(const Untouched& untouche
   std::optional<Outlook> asked;  // as in FlyOn
   for (bool going = true; going && run.f < frames;) {
     for (std::size_t i = 0; i < longest; ++i)
-      if (run.f == wait + renewals(holds[i]) + 1 && run.flight.jumped && !given[i]) forks[i] = fork(i);
+      if (run.f == wait + renewals(holds[i]) + 1 && run.flight.jumped && !given[i]) {
+        fork(i, forks[i]);
+        forked[i] = true;
+      }
     going = Advance(run, shared.from, plan, settle);
     if (!going || !worth) continue;
     const Outlook outlook = run.outlook;
@@ -516,7 +537,7 @@ std::vector<JumpPlanner::Flight> JumpPlanner::FlyHolds(const Untouched& untouche
     asked = outlook;
     going = false;
     for (std::size_t i = 0; i < holds.size(); ++i) {
-      if (given[i] || (i < longest && forks[i])) continue;
+      if (given[i] || (i < longest && forked[i])) continue;
       if (changed) given[i] = !worth(Plan{wait, holds[i]}, outlook);
       going = going || !given[i];
       if (!given[i]) continue;
@@ -526,16 +547,17 @@ std::vector<JumpPlanner::Flight> JumpPlanner::FlyHolds(const Untouched& untouche
       bound.margin = outlook.margin;
       bound.jumped = run.flight.jumped;
       bound.cut = true;
-      bound.stood = std::make_shared<const Run>(fork(i));
+      Run at;
+      bound.stood = std::make_shared<const Run>(std::move(fork(i, at)));
     }
   }
   if (!given[longest]) flights[longest] = Finish(run, shared.from);
   for (std::size_t i = 0; i < longest; ++i) {
     if (given[i]) continue;
-    if (!forks[i])  // the longest flight ended before telling them apart
+    if (!forked[i])  // the longest flight ended before telling them apart
       flights[i] = Fly(untouched, {wait, holds[i]}, frames, settle, worth);
     else
-      flights[i] = FlyOn(*forks[i], shared.from, Plan{wait, holds[i]}, frames, settle, worth);
+      flights[i] = FlyOn(forks[i], shared.from, Plan{wait, holds[i]}, frames, settle, worth);
   }
   return flights;
 }

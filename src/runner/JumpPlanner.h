@@ -75,8 +75,8 @@ class JumpPlanner {
   // answer alike for alike outlooks); once it says no, the flight stops, cut.
   using Worth = std::function<bool(const Plan& plan, const Outlook& outlook)>;
 
-  JumpPlanner(const CourseView& view, const JumpModel& model, const Shape& shape)
-      : view(view), model(model), shape(shape) {}
+  JumpPlanner(const CourseView& view, const JumpModel& model, const Shape& shape);
+  ~JumpPlanner();
 
   // The flight without a touch, and where it stood at the start of each of its first frames.
   class Untouched {
@@ -114,6 +114,7 @@ class JumpPlanner {
   struct Track;
   struct Near;
   struct Charger;
+  struct Holds;
   // One physics step of a cat at course shift `shift`; false when it is lost.
   bool Step(Track& cat, float shift) const;
   // Gathers the boxes near the cat afresh if it has travelled too far from where they were gathered.
@@ -159,6 +160,7 @@ class JumpPlanner {
   // Every untouched flight's frames made so far: those no Untouched holds any more are filled again, in the
   // room they have, by the next FlyUntouched.
   mutable std::vector<std::shared_ptr<Untouched::Frames>> spareFrames;
+  std::unique_ptr<Holds> holdsRoom;  // FlyHolds' working room
 };
 
 }  // namespace catpack

@@ -207,6 +207,7 @@ AutoplayBot::Ranking AutoplayBot::Rate(const JumpPlanner& planner, const JumpPla
     std::rotate(waits.begin(), nearest, nearest + 1);
   }
   Ranking ranking;
+  ranking.rest.reserve(waits.size() * kHolds.size());
   const auto bar = ranking.Bar(1);
   for (int wait : waits) {
     auto flights = planner.FlyHolds(untouched, wait, kHolds, kFlight, kSettle, bar);
@@ -220,6 +221,7 @@ void AutoplayBot::Widen(const JumpPlanner& planner, const JumpPlanner::Untouched
                         std::size_t count) const {
   std::vector<Choice> rest = std::move(ranking.rest);
   ranking.rest.clear();
+  ranking.rest.reserve(rest.size());
   std::sort(rest.begin(), rest.end(),
             [](const Choice& a, const Choice& b) { return Rank(a.plan, a.flight) > Rank(b.plan, b.flight); });
   const auto bar = ranking.Bar(count);

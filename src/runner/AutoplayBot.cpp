@@ -88,25 +88,20 @@ void AutoplayBot::ReadModel(const cp::World& world, const PlayerController& lead
     for (const auto& step : GameSettings::kSpeedSteps) steps.push_back({step.above, step.maxSpeed});
     return steps;
   }();
-  const JumpModel unread;
   model.frameSeconds = frameSeconds;
   model.launchSpeed = lead.jumpForce;
   model.maxStarts = std::max(1, int(std::lround(lead.jumpTime / frameSeconds)));
   const float scale = lead.rb ? lead.rb->gravityScale : 1;
   model.gravity = std::fabs(world.Service<cp::PhysicsWorld>().Gravity().y) * scale;
-  model.speed = unread.speed;
-  model.maxSpeed = unread.maxSpeed;
-  model.ramp = unread.ramp;
   const GameSettings* settings = nullptr;
   if (cp::Object* hub = world.Find("GameSettings")) settings = hub->Get<GameSettings>();
-  if (!settings) {
-    model.RampAhead(0, ceilings, 0);  // no speeds worked out ahead
-    return;
-  }
-  model.speed = settings->currentSpeed;
-  model.maxSpeed = settings->maxSpeed;
-  model.ramp = settings->isPlaying && !settings->isReviving ? settings->speedMultiplier : 0;
-  model.RampAhead(settings->distance, ceilings, kAhead);
+  // Without the game's settings the model keeps its own scroll and works out no speeds ahead.
+  const JumpModel unread;
+  model.speed = settings ? settings->currentSpeed : unread.speed;
+  model.maxSpeed = settings ? settings->maxSpeed : unread.maxSpeed;
+  model.ramp =
+      settings && settings->isPlaying && !settings->isReviving ? settings->speedMultiplier : unread.ramp;
+  model.RampAhead(settings ? settings->distance : 0, ceilings, settings ? kAhead : 0);
 }
 
 void AutoplayBot::LearnShape(const PlayerController& lead) {

@@ -23,10 +23,41 @@ b2AABB UprightBounds(b2Vec2 center, b2Vec2 half) {
   return bounds;
 }
 
+// Shapes whose overlap is deeper than this share of their distance from the origin overlap for Box2D's
+// distance test too, whatever its rounding: that test is needed only near the edge.
+constexpr float kSureDepth = 1e-4f;
+
+// Whether the two shapes overlap so plainly that Box2D's own overlap test must agree: by more than a small
+// margin, scaled to how far from the origin they lie, that leaves its rounding no say. False says nothing.
+bool SurelyOverlapping(const Footprint& a, const Footprint& b) {
+  if (!a.upright || !b.upright) return false;
+  const b2AABB& boxA = a.bounds;
+  const b2AABB& boxB = b.bounds;
+  const float reach =
+      std::max({std::abs(boxA.lowerBound.x), std::abs(boxA.upperBound.x), std::abs(boxA.lowerBound.y),
+                std::abs(boxA.upperBound.y), std::abs(boxB.lowerBound.x), std::abs(boxB.upperBound.x),
+                std::abs(boxB.lowerBound.y), std::abs(boxB.upperBound.y)});
+  const float margin = kSureDepth * (1 + reach);
+  if (!a.circle && !b.circle) {
+    const b2Vec2 low = b2Max(boxA.lowerBound, boxB.lowerBound);
+    const b2Vec2 high = b2Min(boxA.upperBound, boxB.upperBound);
+    return high.x - low.x > margin && high.y - low.y > margin;
+  }
+  if (a.circle && b.circle) {
+    const float reachBoth = a.radius + b.radius - margin;
+    return reachBoth > 0 && b2DistanceSquared(a.center, b.center) < reachBoth * reachBoth;
+  }
+  const Footprint& circle = a.circle ? a : b;
+  const b2AABB& box = a.circle ? boxB : boxA;
+  const b2Vec2 center = circle.center;
+  const b2Vec2 gap(std::max({box.lowerBound.x - center.x, 0.0f, center.x - box.upperBound.x}),
+                   std::max({box.lowerBound.y - center.y, 0.0f, center.y - box.upperBound.y}));
+  const float radius = circle.radius - margin;
+  return radius > 0 && gap.LengthSquared() < radius * radius;
+}
+
 bool Touching(const ColliderSlot& a, const ColliderSlot& b) {
-  if (!b2TestOverlap(a.aabb, b.aabb)) return false;
-  return SurelyOverlapping(FootprintOf(a), FootprintOf(b)) ||
-         b2TestOverlap(&a.worldShape.Shape(), 0, &b.worldShape.Shape(), 0, a.worldPose, b.worldPose);
+  return b2TestOverlap(a.aabb, b.aabb) && ShapesOverlap(FootprintOf(a), a.worldShape.Shape(), a.worldPose, b);
 }
 
 // Colliders of one object or of one body never report contacts with each other.
@@ -76,35 +107,10 @@ Footprint FootprintOf(const b2Shape& shape, const b2Transform& pose, const b2AAB
   return footprint;
 }
 
-// Shapes whose overlap is deeper than this share of their distance from the origin overlap for Box2D's
-// distance test too, whatever its rounding: that test is needed only near the edge.
-constexpr float kSureDepth = 1e-4f;
-
-bool SurelyOverlapping(const Footprint& a, const Footprint& b) {
-  if (!a.upright || !b.upright) return false;
-  const b2AABB& boxA = a.bounds;
-  const b2AABB& boxB = b.bounds;
-  const float reach =
-      std::max({std::abs(boxA.lowerBound.x), std::abs(boxA.upperBound.x), std::abs(boxA.lowerBound.y),
-                std::abs(boxA.upperBound.y), std::abs(boxB.lowerBound.x), std::abs(boxB.upperBound.x),
-                std::abs(boxB.lowerBound.y), std::abs(boxB.upperBound.y)});
-  const float margin = kSureDepth * (1 + reach);
-  if (!a.circle && !b.circle) {
-    const b2Vec2 low = b2Max(boxA.lowerBound, boxB.lowerBound);
-    const b2Vec2 high = b2Min(boxA.upperBound, boxB.upperBound);
-    return high.x - low.x > margin && high.y - low.y > margin;
-  }
-  if (a.circle && b.circle) {
-    const float reachBoth = a.radius + b.radius - margin;
-    return reachBoth > 0 && b2DistanceSquared(a.center, b.center) < reachBoth * reachBoth;
-  }
-  const Footprint& circle = a.circle ? a : b;
-  const b2AABB& box = a.circle ? boxB : boxA;
-  const b2Vec2 center = circle.center;
-  const b2Vec2 gap(std::max({box.lowerBound.x - center.x, 0.0f, center.x - box.upperBound.x}),
-                   std::max({box.lowerBound.y - center.y, 0.0f, center.y - box.upperBound.y}));
-  const float radius = circle.radius - margin;
-  return radius > 0 && gap.LengthSquared() < radius * radius;
+bool ShapesOverlap(const Footprint& footprint, const b2Shape& shape, const b2Transform& pose,
+                   const ColliderSlot& other) {
+  return SurelyOverlapping(footprint, FootprintOf(other)) ||
+         b2TestOverlap(&shape, 0, &other.worldShape.Shape(), 0, pose, other.worldPose);
 }
 
 TriggerContacts::TriggerContacts() {
@@ -263,9 +269,7 @@ void TriggerContacts::Overlapping(const std::vector<ColliderSlot>& slots, const 
   const Footprint footprint = FootprintOf(shape, pose, box);
   VisitBoxes(slots, box, [&](int slot) {
     const ColliderSlot& other = slots[slot];
-    if (SurelyOverlapping(footprint, FootprintOf(other)) ||
-        b2TestOverlap(&shape, 0, &other.worldShape.Shape(), 0, pose, other.worldPose))
-      found.push_back(slot);
+    if (ShapesOverlap(footprint, shape, pose, other)) found.push_back(slot);
     return true;
   });
   std::sort(found.begin(), found.end(), [&](int a, int b) { return slots[a].serial < slots[b].serial; });

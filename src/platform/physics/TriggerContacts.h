@@ -23,9 +23,10 @@ struct Footprint {
 Footprint FootprintOf(const ColliderSlot& slot);
 // A query's shape at `pose`, whose bounds are `bounds`; only a circle is looked at closer.
 Footprint FootprintOf(const b2Shape& shape, const b2Transform& pose, const b2AABB& bounds);
-// Whether the two shapes overlap so plainly that Box2D's own overlap test must agree: by more than a small
-// margin, scaled to how far from the origin they lie, that leaves its rounding no say. False says nothing.
-bool SurelyOverlapping(const Footprint& a, const Footprint& b);
+// Whether `shape` at `pose` (whose footprint is `footprint`) overlaps the listed shape `other`, as Box2D's
+// own overlap test says; shapes that overlap plainly are told from their footprints without it.
+bool ShapesOverlap(const Footprint& footprint, const b2Shape& shape, const b2Transform& pose,
+                   const ColliderSlot& other);
 
 // The live colliders' boxes are kept in a list ordered by their left edge. A run's course lies along x, so
 // a sweep along that list meets each overlapping pair once, and a query looks at the few boxes near its x.
@@ -114,9 +115,7 @@ bool TriggerContacts::AnyOverlapping(const std::vector<ColliderSlot>& slots, con
   bool found = false;
   VisitBoxes(slots, box, [&](int slot) {
     const ColliderSlot& other = slots[slot];
-    found = accept(*other.collider) &&
-            (SurelyOverlapping(footprint, FootprintOf(other)) ||
-             b2TestOverlap(&shape, 0, &other.worldShape.Shape(), 0, pose, other.worldPose));
+    found = accept(*other.collider) && ShapesOverlap(footprint, shape, pose, other);
     return !found;
   });
   return found;

@@ -24,6 +24,7 @@ constexpr int kAhead = kMaxWait + 2 * kFlight + kHorizon;  // frames a decision 
 constexpr int kSettle = 6;                                 // frames every cat must run on after landing
 constexpr int kChecked = 4;                                // best touches checked for what follows them
 constexpr float kMarginStep = 0.05f;                       // margins closer than this count the same
+constexpr int kSpread = 10;                                // every this many frames a touch is rated early
 const std::vector<int> kHolds = {0, 2, 4, 6, 8, 10, 12, 14};
 
 PlayerManager* ManagerOf(const cp::World& world) {
@@ -192,9 +193,11 @@ AutoplayBot::Ranking AutoplayBot::Rate(const JumpPlanner& planner, const JumpPla
   std::vector<int> waits;
   for (int wait = 0; wait <= std::min(untouched.Flown().firstLoss, kMaxWait); wait += wait < 2 ? 1 : 2)
     waits.push_back(wait);
-  // The latest touches first: they win ties, so they raise the bar the others must clear soonest. Sooner
-  // still the one likely best, which raises it most.
+  // The latest touches first: they win ties, so they raise the bar the others must clear soonest; and a few
+  // spread over them all before the rest, so that the bar is near the best early. Sooner still the one
+  // likely best, which raises it most. The order changes how soon a flight is given up, not the best.
   std::reverse(waits.begin(), waits.end());
+  std::stable_partition(waits.begin(), waits.end(), [](int wait) { return wait % kSpread == 0; });
   if (likely && !waits.empty()) {
     const auto nearest = std::min_element(waits.begin(), waits.end(), [&](int a, int b) {
       return std::abs(a - *likely) < std::abs(b - *likely);

@@ -190,14 +190,14 @@ JumpPlanner::Worth AutoplayBot::Ranking::Bar(std::size_t count) const {
 
 AutoplayBot::Ranking AutoplayBot::Rate(const JumpPlanner& planner, const JumpPlanner::Untouched& untouched,
                                        std::optional<int> likely) const {
+  // A touch in each of the next two frames, then in every other one. The latest first: they win ties,
+  // so they raise the bar the others must clear soonest; and a few spread over them all before the rest, so
+  // that the bar is near the best early. Sooner still the one likely best, which raises it most. The order
+  // changes how soon a flight is given up, not the best.
   std::vector<int> waits;
-  for (int wait = 0; wait <= std::min(untouched.Flown().firstLoss, kMaxWait); wait += wait < 2 ? 1 : 2)
-    waits.push_back(wait);
-  // The latest touches first: they win ties, so they raise the bar the others must clear soonest; and a few
-  // spread over them all before the rest, so that the bar is near the best early. Sooner still the one
-  // likely best, which raises it most. The order changes how soon a flight is given up, not the best.
-  std::reverse(waits.begin(), waits.end());
-  std::stable_partition(waits.begin(), waits.end(), [](int wait) { return wait % kSpread == 0; });
+  for (const bool spread : {true, false})
+    for (int wait = std::min(untouched.Flown().firstLoss, kMaxWait); wait >= 0; --wait)
+      if ((wait < 2 || wait % 2 == 0) && (wait % kSpread == 0) == spread) waits.push_back(wait);
   if (likely && !waits.empty()) {
     const auto nearest = std::min_element(waits.begin(), waits.end(), [&](int a, int b) {
       return std::abs(a - *likely) < std::abs(b - *likely);

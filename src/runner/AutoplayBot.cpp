@@ -24,7 +24,6 @@ constexpr int kAhead = kMaxWait + 2 * kFlight + kHorizon;  // frames a decision 
 constexpr int kSettle = 6;                                 // frames every cat must run on after landing
 constexpr int kChecked = 4;                                // best touches checked for what follows them
 constexpr float kMarginStep = 0.05f;                       // margins closer than this count the same
-constexpr int kSpread = 10;                                // every this many frames a touch is rated early
 const std::vector<int> kHolds = {0, 2, 4, 6, 8, 10, 12, 14};
 
 PlayerManager* ManagerOf(const cp::World& world) {
@@ -38,10 +37,15 @@ PlayerController* LeadOf(const cp::World& world) {
   return manager->cloneList.front()->Get<PlayerController>();
 }
 
-// Most cats first, the lead above all; then the widest margin; then the latest touch, which keeps the
-// choice open longest; then the shortest hold.
+// How well a flight ends: most cats first, the lead above all; then the widest margin.
+auto Standing(bool leadSafe, int survivors, float margin) {
+  return std::tuple(leadSafe, survivors, int(std::floor(margin / kMarginStep)));
+}
+
+// Of flights that end as well, the latest touch first, which keeps the choice open longest; then the shortest
+// hold.
 auto Rank(const JumpPlanner::Plan& plan, bool leadSafe, int survivors, float margin) {
-  return std::tuple(leadSafe, survivors, int(std::floor(margin / kMarginStep)), plan.wait, -plan.hold);
+  return std::tuple_cat(Standing(leadSafe, survivors, margin), std::tuple(plan.wait, -plan.hold));
 }
 
 auto Rank(const JumpPlanner::Plan& plan, const JumpPlanner::Flight& flight) {
@@ -189,60 +193,77 @@ JumpPlanner::Worth AutoplayBot::Ranking::Bar(std::size_t count) const {
 }
 
 AutoplayBot::Ranking AutoplayBot::Rate(const JumpPlanner& planner, const JumpPlanner::Untouched& untouched,
-                                       std::optional<int> likely) const {
-  // A touch in each of the next two frames, then in every other one. The latest first: they win ties,
-  // so they raise the bar the others must clear soonest; and a few spread over them all before the rest, so
-  // that the bar is near the best early. Sooner still the one likely best, which raises it most. The order
-  // changes how soon a flight is given up, not the best.
-  std::vector<int> waits;
-  for (const bool spread : {true, false})
-    for (int wait = std::min(untouched.Flown().firstLoss, kMaxWait); wait >= 0; --wait)
-      if ((wait < 2 || wait % 2 == 0) && (wait % kSpread == 0) == spread) waits.push_back(wait);
-  if (likely && !waits.empty()) {
-    const auto nearest = std::min_element(waits.begin(), waits.end(), [&](int a, int b) {
-      return std::abs(a - *likely) < std::abs(b - *likely);
-    });
-    std::rotate(waits.begin(), nearest, nearest + 1);
-  }
+                                       int cats) const {
+  // First every touch, the latest first, only for as long as it could still end as well as any flight can
+  // and better than the best so far: once one has, the others are given up at their first frame.
+  const auto perfect = Standing(true, cats, JumpPlanner::kEnough);
   Ranking ranking;
-  ranking.rest.reserve(waits.size() * kHolds.size());
   const auto bar = ranking.Bar(1);
+  const JumpPlanner::Worth perfectly = [&](const JumpPlanner::Plan& plan,
+                                           const JumpPlanner::Outlook& outlook) {
+    return Standing(outlook.leadSafe, outlook.alive, outlook.margin) == perfect && bar(plan, outlook);
+  };
+  std::vector<int> waits;  // a touch in each of the next two frames, then in every other one
+  for (int wait = std::min(untouched.Flown().firstLoss, kMaxWait); wait >= 0; --wait)
+    if (wait < 2 || wait % 2 == 0) waits.push_back(wait);
+  ranking.rest.reserve(waits.size() * kHolds.size());
   for (int wait : waits) {
-    auto flights = planner.FlyHolds(untouched, wait, kHolds, kFlight, kSettle, bar);
+    auto flights = planner.FlyHolds(untouched, wait, kHolds, kFlight, kSettle, perfectly);
     for (std::size_t i = 0; i < kHolds.size(); ++i)
       if (flights[i].jumped) ranking.Add({JumpPlanner::Plan{wait, kHolds[i]}, std::move(flights[i])}, 1);
   }
+  // Then the others, as far as needed.
+  Widen(planner, untouched, ranking, 1);
   return ranking;
 }
 
 void AutoplayBot::Widen(const JumpPlanner& planner, const JumpPlanner::Untouched& untouched, Ranking& ranking,
                         std::size_t count) const {
-  std::vector<Choice> rest = std::move(ranking.rest);
-  ranking.rest.clear();
-  ranking.rest.reserve(rest.size());
-  std::sort(rest.begin(), rest.end(),
-            [](const Choice& a, const Choice& b) { return Rank(a.plan, a.flight) > Rank(b.plan, b.flight); });
-  const auto bar = ranking.Bar(count);
-  auto choice = rest.begin();
-  for (; choice != rest.end(); ++choice) {
-    // What is left could at best end no better than the last of the best.
-    if (!bar(choice->plan, {choice->flight.leadSafe, choice->flight.survivors, choice->flight.margin})) break;
-    if (choice->flight.cut)
-      choice->flight = planner.Resume(untouched, choice->plan, choice->flight, kFlight, kSettle, bar);
-    ranking.Add(std::move(*choice), count);
+  std::vector<Choice>& rest = ranking.rest;
+  while (ranking.best.size() >= count) {
+    rest.push_back(std::move(ranking.best.back()));
+    ranking.best.pop_back();
   }
-  // Kept, as rated, for a wider look later.
-  std::move(choice, rest.end(), std::back_inserter(ranking.rest));
+  // The rest by the most each can still end with. The one on top is flown on for as long as it could still
+  // end better than the next; once it has ended on top, none of the others can end better.
+  using Rated = std::pair<decltype(Rank(JumpPlanner::Plan{}, JumpPlanner::Flight{})), std::size_t>;
+  std::vector<Rated> open;
+  open.reserve(rest.size());
+  for (std::size_t i = 0; i < rest.size(); ++i) open.emplace_back(Rank(rest[i].plan, rest[i].flight), i);
+  std::make_heap(open.begin(), open.end());
+  const JumpPlanner::Worth aboveTheNext = [&](const JumpPlanner::Plan& plan,
+                                              const JumpPlanner::Outlook& outlook) {
+    return open.empty() || Rank(plan, outlook) > open.front().first;
+  };
+  std::vector<std::size_t> taken;
+  while (ranking.best.size() < count && !open.empty()) {
+    std::pop_heap(open.begin(), open.end());
+    const std::size_t at = open.back().second;
+    open.pop_back();
+    Choice& top = rest[at];
+    if (!top.flight.cut) {
+      ranking.best.push_back(std::move(top));
+      taken.push_back(at);
+      continue;
+    }
+    top.flight = planner.Resume(untouched, top.plan, top.flight, kFlight, kSettle, aboveTheNext);
+    open.emplace_back(Rank(top.plan, top.flight), at);
+    std::push_heap(open.begin(), open.end());
+  }
+  std::sort(taken.rbegin(), taken.rend());
+  for (std::size_t at : taken) {
+    if (at + 1 != rest.size()) rest[at] = std::move(rest.back());
+    rest.pop_back();
+  }
 }
 
 std::optional<AutoplayBot::Choice> AutoplayBot::Choose(const JumpPlanner& planner,
-                                                       const JumpPlanner::State& now,
-                                                       std::optional<int> likely) const {
+                                                       const JumpPlanner::State& now) const {
   const auto untouched = planner.FlyUntouched(now, kHorizon, kMaxWait + 1);
   if (untouched.Flown().firstLoss < 0) return std::nullopt;
   // The best that leaves the pack a way on; failing that, simply the best. Mostly the best does, so the
   // runners-up are only flown out when it does not.
-  auto ranking = Rate(planner, untouched, likely);
+  auto ranking = Rate(planner, untouched, int(now.cats.size()));
   auto& best = ranking.best;
   if (best.empty()) return std::nullopt;
   if (Continues(planner, best.front().flight)) return best.front();
@@ -283,10 +304,7 @@ AutoplayBot::Action AutoplayBot::DecidePerfect(const cp::World& world, float fra
   if (now.cats.empty()) return Action::None;
   now.earlier = {int(std::max(lastJumpFirst - frame, -1000L)), int(std::max(lastJumpLast - frame, -1000L))};
   if (!chosen || !StillGood(planner, now)) {
-    // The touch chosen last, if still to come, is likely near the best again.
-    std::optional<int> likely;
-    if (chosen) likely = chosen->plan.wait - int(frame - chosenAt);
-    chosen = Choose(planner, now, likely);
+    chosen = Choose(planner, now);
     chosenAt = frame;
     chosenPack = now.cats.size();
   }

@@ -47,16 +47,14 @@ class AutoplayBot {
 
   Action DecidePerfect(const cp::World& world, float frameSeconds);
   Action DecideRandom(const cp::World& world, float frameSeconds);
-  // Every touch from here before the first loss of the untouched flight, the best one flown out, trying the
-  // wait of the `likely` best first.
-  Ranking Rate(const JumpPlanner& planner, const JumpPlanner::Untouched& untouched,
-               std::optional<int> likely) const;
-  // Flies out the rest as far as needed to know the `count` best, the best `count - 1` being known already.
+  // Every touch from here before the first loss of the untouched flight of a pack of `cats`, the best one
+  // flown out.
+  Ranking Rate(const JumpPlanner& planner, const JumpPlanner::Untouched& untouched, int cats) const;
+  // Flies on the rest as far as needed to know the `count` best, the best `count - 1` being known already.
   void Widen(const JumpPlanner& planner, const JumpPlanner::Untouched& untouched, Ranking& ranking,
              std::size_t count) const;
   // The best touch from here, if a loss lies ahead without one.
-  std::optional<Choice> Choose(const JumpPlanner& planner, const JumpPlanner::State& now,
-                               std::optional<int> likely) const;
+  std::optional<Choice> Choose(const JumpPlanner& planner, const JumpPlanner::State& now) const;
   // Whether the pack, as it lands, can get over what follows.
   bool Continues(const JumpPlanner& planner, const JumpPlanner::Flight& flight) const;
   // Whether the chosen touch still brings as many cats through as when it was chosen.

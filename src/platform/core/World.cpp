@@ -94,8 +94,8 @@ void World::Adopt(std::span<Object* const> roots) {
 
 Object& World::Instantiate(const Template& source, Vec3 position) {
   Object& root = source.Build(*this);
-  root.localPosition = position;
-  root.localRotation = 0;
+  root.SetLocalPosition(position);
+  root.SetLocalRotation(0);
   Adopt(root);
   for (auto* system : systems) system->OnSpawned(*this, root, source);
   return root;
@@ -421,6 +421,7 @@ void World::DestroyNow(Object& root) {
   CollectTree(root, tree);
   if (root.parent) std::erase(root.parent->children, &root);
   root.parent = nullptr;
+  root.MarkMoved();
   for (auto* object : tree) {
     object->MarkDestroying();
     CancelOwnedBy(*object, true);  // its routines, delayed calls and delayed destroy

@@ -196,7 +196,6 @@ class World {
   int sceneIndex = -1;
   int pendingScene = -1;
   long nextCreationOrder = 0;
-  std::uint64_t nextTransformStamp = 1;  // for Object's derived transforms
   std::uint64_t hierarchyVersion = 0;
   double physicsTime = 0;
   bool listsDirty = false;

@@ -175,7 +175,7 @@ void PhysicsWorld::Impl::SyncBodiesOut() {
     object.SetPosition(Vec3(position.x, position.y, object.Position().z));
     if (!slot.body->freezeRotation) {
       const float parentRotation = object.Parent() ? object.Parent()->Rotation() : 0;
-      object.localRotation = Degrees(slot.b2->GetAngle()) - parentRotation;
+      object.SetLocalRotation(Degrees(slot.b2->GetAngle()) - parentRotation);
     }
     const Object::WorldTransform& now = object.Transform();
     slot.lastPosition = now.position.XY();

@@ -40,13 +40,14 @@ TEST_F(TriggerTest, EachTriggerKindReportsBeginAndEndWithItsExactKind) {
     w.Frames(2);
     EXPECT_EQ(w.TakeLog(), Log{});
 
-    probe.localPosition.x = 0.6f;  // inside the box's edge and the circle's rim
+    probe.SetLocalPosition({0.6f, probe.LocalPosition().y,
+                            probe.LocalPosition().z});  // inside the box's edge and the circle's rim
     w.Frames(1);
     EXPECT_EQ(w.TakeLog(), (Log{"Zone+Probe(circle)", std::string("Probe+Zone") + c.kind}));
     w.Frames(3);
     EXPECT_EQ(w.TakeLog(), Log{}) << "a lasting contact begins once";
 
-    probe.localPosition.x = 5;
+    probe.SetLocalPosition({5, probe.LocalPosition().y, probe.LocalPosition().z});
     w.Frames(1);
     EXPECT_EQ(w.TakeLog(), (Log{"Zone-Probe(circle)", std::string("Probe-Zone") + c.kind}));
   }
@@ -60,7 +61,7 @@ TEST_F(TriggerTest, BoxCornerClearOfACircleDoesNotTouchIt) {
   Box(block, {1, 1});
   Frames(2);
   EXPECT_EQ(TakeLog(), Log{});
-  block.localPosition = {1.0f, 1.0f};
+  block.SetLocalPosition({1.0f, 1.0f});
   Frames(1);
   EXPECT_EQ(TakeLog(), (Log{"Zone+Block(box)", "Block+Zone(circle)"}));
 }
@@ -74,7 +75,7 @@ TEST_F(TriggerTest, StaticColliderMovedByTransformMeetsAStaticTrigger) {
   Frames(2);
   EXPECT_EQ(TakeLog(), Log{});
   // The level part scrolls: its child's collider follows.
-  part.localPosition.x = 0.5f;
+  part.SetLocalPosition({0.5f, part.LocalPosition().y, part.LocalPosition().z});
   Frames(1);
   EXPECT_EQ(TakeLog(), (Log{"Ground+Zone(box)", "Zone+Ground(box)"}));
 }
@@ -98,7 +99,7 @@ TEST_F(TriggerTest, CallbacksReachTheBodysObjectToo) {
   Object& zone = Thing("Zone", {0, 0});
   Box(zone, {1, 1}, true);
   Frames(1);
-  cat.localPosition.x = 0;
+  cat.SetLocalPosition({0, cat.LocalPosition().y, cat.LocalPosition().z});
   Frames(1);
   EXPECT_EQ(TakeLog(), (Log{"Feet+Zone(box)", "Cat+Zone(box)", "Zone+Feet(box)"}));
 }
@@ -113,7 +114,7 @@ TEST_F(TriggerTest, ACollidersBodyFollowsTheHierarchy) {
   Box(feet, {1, 1});
   Frames(1);
   Body(cat, true);  // the feet now belong to the cat's body
-  cat.localPosition.x = 0;
+  cat.SetLocalPosition({0, cat.LocalPosition().y, cat.LocalPosition().z});
   Frames(1);
   EXPECT_EQ(TakeLog(), (Log{"Zone+Feet(box)", "Feet+Zone(box)", "Cat+Zone(box)"}));
 
@@ -122,7 +123,7 @@ TEST_F(TriggerTest, ACollidersBodyFollowsTheHierarchy) {
   feet.SetParent(&dog);
   Frames(1);
   EXPECT_EQ(TakeLog(), Log{}) << "the contact goes on";
-  feet.localPosition.x = 5;
+  feet.SetLocalPosition({5, feet.LocalPosition().y, feet.LocalPosition().z});
   Frames(1);
   EXPECT_EQ(TakeLog(), (Log{"Zone-Feet(box)", "Feet-Zone(box)", "Dog-Zone(box)"})) << "now the dog's";
 }
@@ -145,7 +146,7 @@ TEST_F(TriggerTest, ShapeChangeAndLossyScaleApplyOnTheNextStep) {
   box.size = {1, 1};
   Frames(1);
   TakeLog();
-  zone.localScale = {2.5f, 1, 1};  // 1 x 2.5 reaches 1.25
+  zone.SetLocalScale({2.5f, 1, 1});  // 1 x 2.5 reaches 1.25
   Frames(1);
   EXPECT_EQ(TakeLog(), (Log{"Zone+Rock(circle)", "Rock+Zone(box)"}));
 }
@@ -241,7 +242,7 @@ TEST_F(TriggerTest, OneBombTouchedByTwoCatsInOneStepHarmsOnlyTheFirst) {
   }
   physics.SetLayersCollide(8, 8, false);
   Frames(1);
-  bomb.localPosition.x = 0.15f;  // touches both at once
+  bomb.SetLocalPosition({0.15f, bomb.LocalPosition().y, bomb.LocalPosition().z});  // touches both at once
   Frames(1);
   EXPECT_EQ(deaths, 1);
   EXPECT_EQ(TakeLog(), (Log{"Bomb+Cat1(box)", "Cat1+Bomb(box)"}));

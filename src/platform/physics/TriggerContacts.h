@@ -63,6 +63,7 @@ class TriggerContacts {
   struct Span {
     float left, right;
     int slot;
+    bool trigger;
   };
 
   void UpdateList(std::vector<ColliderSlot>& slots);
@@ -83,10 +84,9 @@ class TriggerContacts {
   static constexpr std::size_t kBoxRoom = 256;
   static constexpr std::size_t kPairRoom = 512;
 
-  std::vector<int> order;                // the listed slots by left edge, as of the last step
-  std::vector<char> inList;              // per slot, while the list is brought up to date
-  std::vector<Span> all, narrow, wide;   // by left edge
-  std::vector<Span> open, openTriggers;  // the sweep's boxes whose right edge it has not passed yet
+  std::vector<int> order;               // the listed slots by left edge, as of the last step
+  std::vector<char> inList;             // per slot, while the list is brought up to date
+  std::vector<Span> all, narrow, wide;  // by left edge
   std::vector<Pair> previous, current, ended, begun, removed;
 };
 

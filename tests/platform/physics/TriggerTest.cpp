@@ -1,7 +1,9 @@
 #include <box2d/box2d.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <string>
 
 #include "PhysicsTestWorld.h"
 
@@ -311,6 +313,64 @@ TEST_F(TriggerTest, OverlapCircleHonoursLayerMaskAndTriggerChoice) {
   ground.Get<Collider>()->SetEnabled(false);
   EXPECT_EQ(names(LayerBit(6), true), Log{}) << "a switched-off collider is not found";
   EXPECT_FALSE(physics.OverlapsCircle({0, 0.1f}, 0.2f, LayerBit(6)));
+}
+
+// A course of boxes and circles of every width, wide ground among narrow pickups, in no particular order:
+// each pair with a trigger in it begins exactly when Box2D's own test says the two touch, however many boxes
+// lie between their left edges.
+TEST(TriggerPairsTest, EveryTouchingPairWithATriggerBegins) {
+  struct Piece {
+    std::string name;
+    b2Vec2 at;
+    float width, height;  // a circle's width is its diameter
+    bool circle, trigger;
+  };
+  Random random(3);
+  for (int course = 0; course < 20; ++course) {
+    SCOPED_TRACE(course);
+    std::vector<Piece> pieces;
+    for (int i = 0; i < 24; ++i) {
+      const float widths[] = {0.3f, 0.8f, 1.5f, 6, 14};
+      const bool circle = random.Range(0, 4) == 0;
+      const float width = circle ? random.Range(0.2f, 1.2f) : widths[random.Range(0, 5)];
+      pieces.push_back({"P" + std::to_string(i),
+                        b2Vec2(random.Range(-10.0f, 30.0f), random.Range(-1.0f, 1.0f)), width,
+                        circle ? width : random.Range(0.2f, 1.5f), circle, random.Range(0, 2) == 0});
+    }
+    PhysicsTestWorld w;
+    std::vector<std::pair<b2PolygonShape, b2CircleShape>> shapes(pieces.size());
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+      const Piece& piece = pieces[i];
+      Object& object = w.Thing(piece.name, {piece.at.x, piece.at.y});
+      if (piece.circle) {
+        w.Circle(object, piece.width / 2, piece.trigger);
+        shapes[i].second.m_radius = piece.width / 2;
+      } else {
+        w.Box(object, {piece.width, piece.height}, piece.trigger);
+        shapes[i].first.SetAsBox(piece.width / 2, piece.height / 2);
+        shapes[i].first.m_radius = 0;  // colliders are exact: no polygon skin
+      }
+    }
+    w.Frames(1);
+    Log expected;
+    for (std::size_t i = 0; i < pieces.size(); ++i)
+      for (std::size_t j = 0; j < pieces.size(); ++j) {
+        if (i == j || !(pieces[i].trigger || pieces[j].trigger)) continue;
+        const b2Shape& a = pieces[i].circle ? static_cast<const b2Shape&>(shapes[i].second) : shapes[i].first;
+        const b2Shape& b = pieces[j].circle ? static_cast<const b2Shape&>(shapes[j].second) : shapes[j].first;
+        const b2Transform poseA(pieces[i].at, b2Rot(0)), poseB(pieces[j].at, b2Rot(0));
+        b2AABB boundsA, boundsB;
+        a.ComputeAABB(&boundsA, poseA, 0);
+        b.ComputeAABB(&boundsB, poseB, 0);
+        if (b2TestOverlap(boundsA, boundsB) && b2TestOverlap(&a, 0, &b, 0, poseA, poseB))
+          expected.push_back(pieces[i].name + "+" + pieces[j].name +
+                             (pieces[j].circle ? "(circle)" : "(box)"));
+      }
+    Log found = w.TakeLog();
+    std::sort(found.begin(), found.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(found, expected);
+  }
 }
 
 // Plain overlaps are settled from the shapes' bounds alone. Deep inside, at the edge and just clear of it,

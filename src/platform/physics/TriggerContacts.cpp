@@ -135,7 +135,7 @@ void TriggerContacts::UpdateList(std::vector<ColliderSlot>& slots) {
   for (int slot : order) inList[std::size_t(slot)] = 1;
   for (std::size_t i = 0; i < slots.size(); ++i) {
     ColliderSlot& slot = slots[i];
-    slot.listed = slot.collider && ColliderLive(*slot.collider);
+    slot.listed = slot.collider && slot.live;
     if (!slot.listed) continue;
     const ColliderGeometry geometry = slot.geometryHolds ? slot.geometry : WorldGeometry(*slot.collider);
     slot.worldPose = PoseOf(geometry);

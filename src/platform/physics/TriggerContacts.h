@@ -96,8 +96,12 @@ void TriggerContacts::VisitBoxes(const std::vector<ColliderSlot>& slots, const b
   auto overlaps = [&](const Span& span) {
     return span.right >= box.lowerBound.x && b2TestOverlap(box, slots[span.slot].aabb);
   };
-  for (const Span& span : wide)
+  // The wide boxes are ordered by left edge too: none after one that starts past the query's right edge can
+  // reach it.
+  for (const Span& span : wide) {
+    if (span.left > box.upperBound.x) break;
     if (overlaps(span) && !visit(span.slot)) return;
+  }
   // The first narrow box that may reach the query's left edge, and on to the last that starts before its
   // right edge.
   auto from = std::lower_bound(narrow.begin(), narrow.end(), box.lowerBound.x - kNarrow,

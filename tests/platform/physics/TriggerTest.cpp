@@ -316,14 +316,20 @@ TEST_F(TriggerTest, OverlapCircleHonoursLayerMaskAndTriggerChoice) {
 }
 
 // A course of boxes and circles of every width, wide ground among narrow pickups, in no particular order:
-// each pair with a trigger in it begins exactly when Box2D's own test says the two touch, however many boxes
-// lie between their left edges.
-TEST(TriggerPairsTest, EveryTouchingPairWithATriggerBegins) {
+// each pair with a trigger in it begins, and each circle query finds a collider, exactly when Box2D's own
+// test says the two touch, however many boxes lie between their left edges.
+TEST(TriggerPairsTest, PairsAndQueriesFindExactlyWhatTouches) {
   struct Piece {
     std::string name;
     b2Vec2 at;
     float width, height;  // a circle's width is its diameter
     bool circle, trigger;
+  };
+  auto touch = [](const b2Shape& a, const b2Transform& poseA, const b2Shape& b, const b2Transform& poseB) {
+    b2AABB boundsA, boundsB;
+    a.ComputeAABB(&boundsA, poseA, 0);
+    b.ComputeAABB(&boundsB, poseB, 0);
+    return b2TestOverlap(boundsA, boundsB) && b2TestOverlap(&a, 0, &b, 0, poseA, poseB);
   };
   Random random(3);
   for (int course = 0; course < 20; ++course) {
@@ -352,24 +358,35 @@ TEST(TriggerPairsTest, EveryTouchingPairWithATriggerBegins) {
       }
     }
     w.Frames(1);
+    auto shape = [&](std::size_t i) -> const b2Shape& {
+      return pieces[i].circle ? static_cast<const b2Shape&>(shapes[i].second) : shapes[i].first;
+    };
+    auto pose = [&](std::size_t i) { return b2Transform(pieces[i].at, b2Rot(0)); };
     Log expected;
     for (std::size_t i = 0; i < pieces.size(); ++i)
-      for (std::size_t j = 0; j < pieces.size(); ++j) {
-        if (i == j || !(pieces[i].trigger || pieces[j].trigger)) continue;
-        const b2Shape& a = pieces[i].circle ? static_cast<const b2Shape&>(shapes[i].second) : shapes[i].first;
-        const b2Shape& b = pieces[j].circle ? static_cast<const b2Shape&>(shapes[j].second) : shapes[j].first;
-        const b2Transform poseA(pieces[i].at, b2Rot(0)), poseB(pieces[j].at, b2Rot(0));
-        b2AABB boundsA, boundsB;
-        a.ComputeAABB(&boundsA, poseA, 0);
-        b.ComputeAABB(&boundsB, poseB, 0);
-        if (b2TestOverlap(boundsA, boundsB) && b2TestOverlap(&a, 0, &b, 0, poseA, poseB))
+      for (std::size_t j = 0; j < pieces.size(); ++j)
+        if (i != j && (pieces[i].trigger || pieces[j].trigger) && touch(shape(i), pose(i), shape(j), pose(j)))
           expected.push_back(pieces[i].name + "+" + pieces[j].name +
                              (pieces[j].circle ? "(circle)" : "(box)"));
-      }
     Log found = w.TakeLog();
     std::sort(found.begin(), found.end());
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(found, expected);
+
+    for (int query = 0; query < 16; ++query) {
+      b2CircleShape circle;
+      circle.m_radius = random.Range(0.05f, 1.0f);
+      const b2Transform at(b2Vec2(random.Range(-12.0f, 32.0f), random.Range(-1.5f, 1.5f)), b2Rot(0));
+      SCOPED_TRACE(::testing::Message()
+                   << "query at " << at.p.x << ", " << at.p.y << " r " << circle.m_radius);
+      Log touched, reported;
+      for (std::size_t i = 0; i < pieces.size(); ++i)
+        if (touch(circle, at, shape(i), pose(i))) touched.push_back(pieces[i].name);
+      for (Collider* collider : w.physics.OverlapCircleAll({at.p.x, at.p.y}, circle.m_radius, ~0u, true))
+        reported.push_back(collider->GetObject().name);
+      EXPECT_EQ(reported, touched);
+      EXPECT_EQ(w.physics.OverlapsCircle({at.p.x, at.p.y}, circle.m_radius, ~0u, true), !touched.empty());
+    }
   }
 }
 

@@ -78,6 +78,8 @@ void Object::RunCreation() {
 
 void Object::MarkSubtreeStale() {
   stale = true;
+  if (!derivedBelow) return;
+  derivedBelow = false;
   for (auto* child : children) child->MarkMoved();
 }
 
@@ -85,6 +87,7 @@ void Object::Derive() const {
   WorldTransform& d = derived;
   if (parent) {
     const WorldTransform& up = parent->Transform();
+    parent->derivedBelow = true;
     d.position = up.TransformPoint(localPosition);
     d.rotation = up.rotation + localRotation;
     d.scale = Scale(up.scale, localScale);
@@ -103,11 +106,6 @@ void Object::Derive() const {
     d.sin = std::sin(radians);
   }
   stale = false;
-}
-
-Vec3 Object::WorldTransform::TransformPoint(Vec3 local) const {
-  const Vec3 scaled = Scale(local, scale);
-  return position + (rotation == 0 ? scaled : Rotate(scaled, cos, sin));
 }
 
 void Object::SetPosition(Vec3 world) {

@@ -66,7 +66,11 @@ class Object {
     Vec3 position, scale;
     float rotation = 0;
     float cos = 1, sin = 0;  // of the rotation, used when it is not 0
-    Vec3 TransformPoint(Vec3 local) const;
+    Vec3 TransformPoint(Vec3 local) const {
+      const Vec3 scaled(local.x * scale.x, local.y * scale.y, local.z * scale.z);
+      if (rotation == 0) return position + scaled;
+      return position + Vec3(scaled.x * cos - scaled.y * sin, scaled.x * sin + scaled.y * cos, scaled.z);
+    }
     Vec3 InverseTransformPoint(Vec3 world) const;
   };
   const WorldTransform& Transform() const {
@@ -125,8 +129,8 @@ class Object {
 
   // The world transform is derived when asked for and kept until this object or a parent moves (its local
   // values or its parent change), so a steady hierarchy derives each object once however often it is asked.
-  // A stale object's children are stale too: marking stops at one that already is, and a question about a
-  // fresh object costs one test.
+  // A stale object's children are stale too: marking stops at one that already is (or at an object none of
+  // whose children was asked about since), and a question about a fresh object costs one test.
   void MarkMoved() {
     if (!stale) MarkSubtreeStale();
   }
@@ -139,6 +143,9 @@ class Object {
   Vec3 localScale{1, 1, 1};
   float localRotation = 0;
   mutable bool stale = true;
+  // Whether a child has derived its transform since this object was last marked stale; if not, every child
+  // is stale still and marking need not visit them.
+  mutable bool derivedBelow = false;
   mutable WorldTransform derived;
   std::shared_ptr<Lifetime> lifetime;
   Object* parent = nullptr;

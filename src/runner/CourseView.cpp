@@ -50,10 +50,10 @@ void CourseView::Refresh(const cp::World& world) {
   charging.clear();
   spans.clear();
   for (auto& object : world.Objects()) {
-    if (!object->ActiveInHierarchy() || object->Destroying()) continue;
+    // The layer first: most objects (scenery, the interface) are on neither.
     const bool isGround = object->layer == kGroundLayer;
     const bool isHazard = object->layer == kHazardLayer;
-    if (!isGround && !isHazard) continue;
+    if ((!isGround && !isHazard) || !object->ActiveInHierarchy() || object->Destroying()) continue;
     for (auto& component : object->Components()) {
       const cp::Collider* collider = cp::Collider::Of(*component);
       if (!collider || !collider->Enabled()) continue;

@@ -115,6 +115,7 @@ void World::Deactivated(Object& object) {
 
 void World::Created(Component& component) {
   firstFrameQueue.push_back(&component);
+  firstFramesDue = true;
   const unsigned callbacks = component.type->callbacks;
   if (callbacks & kOnFrame) frameList.push_back(&component);
   if (callbacks & kOnPhysicsStep) physicsList.push_back(&component);
@@ -370,6 +371,8 @@ void World::LoadPendingScene() {
 
 void World::RunFirstFrames() {
   // Components that are not live yet stay queued until they are.
+  if (!firstFramesDue) return;
+  firstFramesDue = false;
   const std::size_t count = firstFrameQueue.size();
   for (std::size_t i = 0; i < count; ++i) {
     Component* component = firstFrameQueue[i];

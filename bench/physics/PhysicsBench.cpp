@@ -88,19 +88,19 @@ struct EngineRun {
     for (int p = 0; p < kParts; ++p) {
       partX.push_back(Layout::PartX(p));
       cp::Object& part = world.NewObject("LevelPart");
-      part.localPosition = {partX.back(), 0};
+      part.SetLocalPosition({partX.back(), 0});
       parts.push_back(&part);
     }
     for (const Layout::Piece& piece : layout.pieces) {
       cp::Object& object = world.NewObject(piece.trigger ? "Hazard" : "Ground", parts[piece.part]);
-      object.localPosition = {piece.at.x, piece.at.y};
+      object.SetLocalPosition({piece.at.x, piece.at.y});
       cp::Collider& collider = piece.radius > 0 ? Circle(object, piece.radius) : Box(object, piece.half);
       collider.isTrigger = piece.trigger;
     }
     for (int i = 0; i < layout.cats; ++i) {
       cp::Object& cat = world.NewObject("Cat");
       cat.layer = kCatLayer;
-      cat.localPosition = {Layout::CatPlace(i), kGroundTop + kCatHalfHeight};
+      cat.SetLocalPosition({Layout::CatPlace(i), kGroundTop + kCatHalfHeight});
       auto& body = cat.Add<cp::RigidBody>();
       body.freezeRotation = true;
       cat.Add<cp::BoxCollider>().size = {2 * kCatHalfWidth, 2 * kCatHalfHeight};
@@ -121,7 +121,8 @@ struct EngineRun {
 
   void Step() {
     Layout::Scroll(partX);
-    for (int p = 0; p < kParts; ++p) parts[p]->localPosition.x = partX[p];
+    for (int p = 0; p < kParts; ++p)
+      parts[p]->SetLocalPosition({partX[p], parts[p]->LocalPosition().y, parts[p]->LocalPosition().z});
     for (int i = 0; i < int(cats.size()); ++i) {
       const cp::Vec3 at = cats[i]->GetObject().Position();
       const cp::Vec2 v = cats[i]->Velocity();

@@ -35,7 +35,7 @@ std::string Units(float value) {
 // A camera over the part from its start (x = 0) to its end marker, at least as tall as the game's view.
 void AddCamera(cp::World& world, float length) {
   cp::Object& object = world.NewObject("PreviewCamera");
-  object.localPosition = {length / 2, 0, 0};
+  object.SetLocalPosition({length / 2, 0, 0});
   auto& camera = object.Add<cp::Camera>();
   const float halfWidth = length / 2 + kMargin;
   camera.halfHeight = std::max(camera.halfHeight, halfWidth * kHeight / kWidth);

@@ -25,9 +25,9 @@ bool Charges(const cp::Object& object) {
 }  // namespace
 
 std::optional<WorldBox> CourseView::BoxOf(const cp::Collider& collider) {
-  const cp::Object& object = collider.GetObject();
-  const cp::Vec3 scale = object.LossyScale();
-  const cp::Vec3 position = object.Position();
+  const cp::Object::WorldTransform& transform = collider.GetObject().Transform();
+  const cp::Vec3 scale = transform.scale;
+  const cp::Vec3 position = transform.position;
   // The kind tells the shape without a cast that compares type names: the view reads every collider often.
   if (collider.Kind() == cp::ColliderKind::Box) {
     auto* box = static_cast<const cp::BoxCollider*>(&collider);
@@ -50,12 +50,12 @@ void CourseView::Refresh(const cp::World& world) {
   charging.clear();
   spans.clear();
   for (auto& object : world.Objects()) {
-    if (!object->ActiveInHierarchy() || object->Destroying()) continue;
+    // The layer first: most objects (scenery, the interface) are on neither.
     const bool isGround = object->layer == kGroundLayer;
     const bool isHazard = object->layer == kHazardLayer;
-    if (!isGround && !isHazard) continue;
+    if ((!isGround && !isHazard) || !object->ActiveInHierarchy() || object->Destroying()) continue;
     for (auto& component : object->Components()) {
-      auto* collider = dynamic_cast<const cp::Collider*>(component.get());
+      const cp::Collider* collider = cp::Collider::Of(*component);
       if (!collider || !collider->Enabled()) continue;
       auto box = BoxOf(*collider);
       if (!box) continue;

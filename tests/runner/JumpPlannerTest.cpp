@@ -30,7 +30,7 @@ class JumpPlannerTest : public testing::Test {
     cp::Object& object = world.NewObject(tag);
     object.tag = tag;
     object.layer = layer;
-    object.localPosition = cp::Vec3(at);
+    object.SetLocalPosition(cp::Vec3(at));
     object.Add<cp::BoxCollider>().size = size;
   }
 

@@ -29,7 +29,7 @@ void SpawnAssets::Spawn() {
   const cp::Template* chosen = listAssets[std::size_t(world.random.Range(0, int(listAssets.size())))];
   if (!chosen) return;
   cp::Object& decoration = world.Instantiate(*chosen, GetObject().Position());
-  decoration.localRotation = GetObject().Rotation();
+  decoration.SetLocalRotation(GetObject().Rotation());
 }
 
 }  // namespace catpack

@@ -16,7 +16,7 @@ class PlayerManager;
 // within 45 units of the hazard it puts up a warning sign at the right edge (x 15) at the group's height,
 // once; while the lead is within 35 units the group moves left towards the cats at 7 units per second, on
 // top of its part's scrolling.
-class CatchTheCats : public cp::Component {
+class CatchTheCats final : public cp::Component {
  public:
   static constexpr float DISTANCE_TO_PLAYER = 35;
   static constexpr float DISTANCE_FROM_WARNING_TO_PLAYER = 45;

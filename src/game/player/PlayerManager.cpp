@@ -81,7 +81,7 @@ void PlayerManager::PlaceShadow() {
   const std::size_t count = cloneList.size();
   cp::Object* under = count < 3 ? cloneList.front() : cloneList[count / 2];
   shadow->SetPosition({under->Position().x, shadow->Position().y, 0});
-  shadow->localScale = {ShadowWidth(count), 1, 1};
+  shadow->SetLocalScale({ShadowWidth(count), 1, 1});
 }
 
 void PlayerManager::DestroyDeadCats() {

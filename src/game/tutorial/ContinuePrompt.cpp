@@ -32,7 +32,7 @@ void ContinuePrompt::OnFrame() {
   if (!waiting) return;
   const double phase = GetWorld().clock.realTime / kPulseSeconds * 2 * std::numbers::pi;
   const float scale = 1 + kPulseAmount * float(std::sin(phase));
-  prompt->localScale = {scale, scale, 1};
+  prompt->SetLocalScale({scale, scale, 1});
 }
 
 }  // namespace catpack

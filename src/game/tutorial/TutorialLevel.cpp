@@ -22,7 +22,7 @@ void TutorialLevel::OnCreate() {
     return;
   }
   popup = &GetWorld().Instantiate(*popupBox, kPopupHidden);
-  popup->localRotation = 0;
+  popup->SetLocalRotation(0);
   popupHandle = popup->Handle();
 }
 

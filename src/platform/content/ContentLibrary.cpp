@@ -453,9 +453,9 @@ class SpecBuilder {
     if (!spec.instanceOf || spec.hasTag) object.tag = spec.tag;
     if (!spec.instanceOf || spec.hasLayer) object.layer = spec.layer;
     if (!spec.instanceOf || spec.hasActive) object.SetActive(spec.active);
-    if (!spec.instanceOf || spec.hasPosition) object.localPosition = spec.position;
-    if (!spec.instanceOf || spec.hasScale) object.localScale = spec.scale;
-    if (!spec.instanceOf || spec.hasRotation) object.localRotation = spec.rotation;
+    if (!spec.instanceOf || spec.hasPosition) object.SetLocalPosition(spec.position);
+    if (!spec.instanceOf || spec.hasScale) object.SetLocalScale(spec.scale);
+    if (!spec.instanceOf || spec.hasRotation) object.SetLocalRotation(spec.rotation);
     made[&spec] = &object;
     for (auto& component : spec.components) {
       Component& added = object.AddComponent(component.entry->make(), *component.entry->type);

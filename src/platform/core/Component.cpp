@@ -11,6 +11,8 @@ World& Component::GetWorld() const {
 
 void Component::UpdateLive() {
   live = enabled && object->ActiveInHierarchy() && !object->Destroying();
+  // One waiting for its first frame may start in the next pass.
+  if (live && created && !started) object->GetWorld().firstFramesDue = true;
 }
 
 void Component::StartRoutine(Routine routine) {

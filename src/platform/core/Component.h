@@ -24,6 +24,9 @@ enum Callback : unsigned {
 struct ComponentType {
   std::string name;
   unsigned callbacks = 0;
+  // Whether the type is a collider, so code that reads the colliders among an object's components need not
+  // cast each one (a cast that compares type names).
+  bool collider = false;
 };
 
 template <class T>
@@ -38,7 +41,7 @@ constexpr unsigned CallbacksOf() {
 // One ComponentType per C++ type; the registry gives it its content name.
 template <class T>
 ComponentType& TypeOf() {
-  static ComponentType type{typeid(T).name(), CallbacksOf<T>()};
+  static ComponentType type{typeid(T).name(), CallbacksOf<T>(), std::is_base_of_v<Collider, T>};
   return type;
 }
 

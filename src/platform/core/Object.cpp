@@ -29,16 +29,6 @@ Vec3 Unscale(Vec3 v, Vec3 s) {
 
 }  // namespace
 
-// Bit for bit, like SameBits, but all seven values at once: asked for every object on every physics step.
-bool Object::SameLocals(const Derivation& from, Vec3 position, Vec3 scale, float rotation) {
-  const std::uint32_t differ =
-      (Bits(from.localPosition.x) ^ Bits(position.x)) | (Bits(from.localPosition.y) ^ Bits(position.y)) |
-      (Bits(from.localPosition.z) ^ Bits(position.z)) | (Bits(from.localScale.x) ^ Bits(scale.x)) |
-      (Bits(from.localScale.y) ^ Bits(scale.y)) | (Bits(from.localScale.z) ^ Bits(scale.z)) |
-      (Bits(from.localRotation) ^ Bits(rotation));
-  return differ == 0;
-}
-
 Object::Object(World& world, std::string name)
     : name(std::move(name)), world(&world), lifetime(std::make_shared<Lifetime>()) {}
 
@@ -86,62 +76,40 @@ void Object::RunCreation() {
   }
 }
 
-bool Object::DerivationHolds() const {
-  const Derivation& from = derivation;
-  return from.stamp != 0 && from.parent == parent &&
-         from.parentStamp == (parent ? parent->derivation.stamp : 0) &&
-         SameLocals(from, localPosition, localScale, localRotation);
+void Object::MarkSubtreeStale() {
+  stale = true;
+  if (!derivedBelow) return;
+  derivedBelow = false;
+  for (auto* child : children) child->MarkMoved();
 }
 
-const Object::WorldTransform& Object::Transform() const {
-  // The topmost object along the chain whose derivation no longer holds: it and everything below it, down
-  // to this object, derive anew. Mostly there is none, and the walk up is all it costs.
-  const Object* stale = nullptr;
-  for (const Object* at = this; at; at = at->parent)
-    if (!at->DerivationHolds()) stale = at;
-  if (stale) DeriveFrom(*stale);
-  return derived;
-}
-
-void Object::DeriveFrom(const Object& stale) const {
-  if (this != &stale) parent->DeriveFrom(stale);
-  const WorldTransform* up = parent ? &parent->derived : nullptr;
-  const std::uint64_t parentStamp = parent ? parent->derivation.stamp : 0;
-  derivation = {localPosition, localScale, localRotation, parent, parentStamp, world->nextTransformStamp++};
+void Object::Derive() const {
   WorldTransform& d = derived;
-  if (up) {
-    d.position = up->TransformPoint(localPosition);
-    d.rotation = up->rotation + localRotation;
-    d.scale = Scale(up->scale, localScale);
+  if (parent) {
+    const WorldTransform& up = parent->Transform();
+    parent->derivedBelow = true;
+    d.position = up.TransformPoint(localPosition);
+    d.rotation = up.rotation + localRotation;
+    d.scale = Scale(up.scale, localScale);
   } else {
     d.position = localPosition;
     d.rotation = localRotation;
     d.scale = localScale;
   }
-  const float radians = d.rotation * std::numbers::pi_v<float> / 180.0f;
-  d.cos = std::cos(radians);
-  d.sin = std::sin(radians);
-}
-
-Vec3 Object::WorldTransform::TransformPoint(Vec3 local) const {
-  const Vec3 scaled = Scale(local, scale);
-  return position + (rotation == 0 ? scaled : Rotate(scaled, cos, sin));
-}
-
-Vec3 Object::Position() const {
-  return Transform().position;
+  // Unturned is the common case: the cosine and sine of a zero of either sign are 1 and that zero.
+  if (d.rotation == 0) {
+    d.cos = 1;
+    d.sin = d.rotation;
+  } else {
+    const float radians = d.rotation * std::numbers::pi_v<float> / 180.0f;
+    d.cos = std::cos(radians);
+    d.sin = std::sin(radians);
+  }
+  stale = false;
 }
 
 void Object::SetPosition(Vec3 world) {
-  localPosition = parent ? parent->InverseTransformPoint(world) : world;
-}
-
-float Object::Rotation() const {
-  return Transform().rotation;
-}
-
-Vec3 Object::LossyScale() const {
-  return Transform().scale;
+  SetLocalPosition(parent ? parent->InverseTransformPoint(world) : world);
 }
 
 Vec3 Object::TransformPoint(Vec3 local) const {
@@ -159,8 +127,8 @@ Vec3 Object::WorldTransform::InverseTransformPoint(Vec3 world) const {
 void Object::Translate(Vec3 delta) {
   const WorldTransform& d = Transform();
   const Vec3 world = d.position + Rotate(delta, d.rotation);
-  // The walk above has brought the parents' derivations up to date too.
-  localPosition = parent ? parent->derived.InverseTransformPoint(world) : world;
+  // Deriving this object's transform has brought the parents' up to date too.
+  SetLocalPosition(parent ? parent->derived.InverseTransformPoint(world) : world);
 }
 
 void Object::SetParent(Object* newParent, bool keepWorldPosition) {
@@ -168,6 +136,7 @@ void Object::SetParent(Object* newParent, bool keepWorldPosition) {
   const Vec3 world = Position();
   if (parent) std::erase(parent->children, this);
   parent = newParent;
+  MarkMoved();
   ++GetWorld().hierarchyVersion;
   if (parent) parent->children.push_back(this);
   if (keepWorldPosition) SetPosition(world);

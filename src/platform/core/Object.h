@@ -1,5 +1,4 @@
 #pragma once
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -38,14 +37,26 @@ class Object {
   void SetActive(bool active);
 
   // Transform. Rotation is about z, in degrees. World values are derived through the parents.
-  Vec3 localPosition;
-  Vec3 localScale{1, 1, 1};
-  float localRotation = 0;
+  Vec3 LocalPosition() const { return localPosition; }
+  Vec3 LocalScale() const { return localScale; }
+  float LocalRotation() const { return localRotation; }
+  void SetLocalPosition(Vec3 position) {
+    localPosition = position;
+    MarkMoved();
+  }
+  void SetLocalScale(Vec3 scale) {
+    localScale = scale;
+    MarkMoved();
+  }
+  void SetLocalRotation(float degrees) {
+    localRotation = degrees;
+    MarkMoved();
+  }
 
-  Vec3 Position() const;
+  Vec3 Position() const { return Transform().position; }
   void SetPosition(Vec3 world);
-  float Rotation() const;
-  Vec3 LossyScale() const;
+  float Rotation() const { return Transform().rotation; }
+  Vec3 LossyScale() const { return Transform().scale; }
   // Moves by `delta` along this object's own axes (rotated by its world rotation).
   void Translate(Vec3 delta);
   Vec3 TransformPoint(Vec3 local) const;
@@ -55,10 +66,17 @@ class Object {
     Vec3 position, scale;
     float rotation = 0;
     float cos = 1, sin = 0;  // of the rotation, used when it is not 0
-    Vec3 TransformPoint(Vec3 local) const;
+    Vec3 TransformPoint(Vec3 local) const {
+      const Vec3 scaled(local.x * scale.x, local.y * scale.y, local.z * scale.z);
+      if (rotation == 0) return position + scaled;
+      return position + Vec3(scaled.x * cos - scaled.y * sin, scaled.x * sin + scaled.y * cos, scaled.z);
+    }
     Vec3 InverseTransformPoint(Vec3 world) const;
   };
-  const WorldTransform& Transform() const;
+  const WorldTransform& Transform() const {
+    if (stale) Derive();
+    return derived;
+  }
 
   Object* Parent() const { return parent; }
   const std::vector<Object*>& Children() const { return children; }
@@ -109,24 +127,25 @@ class Object {
   void SetActiveInHierarchy(bool active);
   void MarkDestroying();
 
-  // What the world transform was last derived from. It holds while this object's local values, its parent
-  // and the parent's own derivation are unchanged, so a steady hierarchy derives each object once however
-  // often it is asked.
-  struct Derivation {
-    Vec3 localPosition, localScale;
-    float localRotation = 0;
-    const Object* parent = nullptr;
-    std::uint64_t parentStamp = 0;
-    std::uint64_t stamp = 0;  // unique per derivation in this world; 0: never derived
-  };
-  static bool SameLocals(const Derivation& from, Vec3 position, Vec3 scale, float rotation);
-  // Whether `derived` still follows from this object's local values and its parent's derivation as it is.
-  bool DerivationHolds() const;
-  // Derives anew, top down, `stale` (this object or a parent) and everything below it down to this object.
-  void DeriveFrom(const Object& stale) const;
+  // The world transform is derived when asked for and kept until this object or a parent moves (its local
+  // values or its parent change), so a steady hierarchy derives each object once however often it is asked.
+  // A stale object's children are stale too: marking stops at one that already is (or at an object none of
+  // whose children was asked about since), and a question about a fresh object costs one test.
+  void MarkMoved() {
+    if (!stale) MarkSubtreeStale();
+  }
+  void MarkSubtreeStale();
+  // Derives from the parent's world transform, deriving that first if it is stale.
+  void Derive() const;
 
   World* world;
-  mutable Derivation derivation;
+  Vec3 localPosition;
+  Vec3 localScale{1, 1, 1};
+  float localRotation = 0;
+  mutable bool stale = true;
+  // Whether a child has derived its transform since this object was last marked stale; if not, every child
+  // is stale still and marking need not visit them.
+  mutable bool derivedBelow = false;
   mutable WorldTransform derived;
   std::shared_ptr<Lifetime> lifetime;
   Object* parent = nullptr;

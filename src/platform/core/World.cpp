@@ -94,8 +94,8 @@ void World::Adopt(std::span<Object* const> roots) {
 
 Object& World::Instantiate(const Template& source, Vec3 position) {
   Object& root = source.Build(*this);
-  root.localPosition = position;
-  root.localRotation = 0;
+  root.SetLocalPosition(position);
+  root.SetLocalRotation(0);
   Adopt(root);
   for (auto* system : systems) system->OnSpawned(*this, root, source);
   return root;
@@ -115,6 +115,7 @@ void World::Deactivated(Object& object) {
 
 void World::Created(Component& component) {
   firstFrameQueue.push_back(&component);
+  firstFramesDue = true;
   const unsigned callbacks = component.type->callbacks;
   if (callbacks & kOnFrame) frameList.push_back(&component);
   if (callbacks & kOnPhysicsStep) physicsList.push_back(&component);
@@ -370,6 +371,8 @@ void World::LoadPendingScene() {
 
 void World::RunFirstFrames() {
   // Components that are not live yet stay queued until they are.
+  if (!firstFramesDue) return;
+  firstFramesDue = false;
   const std::size_t count = firstFrameQueue.size();
   for (std::size_t i = 0; i < count; ++i) {
     Component* component = firstFrameQueue[i];
@@ -421,6 +424,7 @@ void World::DestroyNow(Object& root) {
   CollectTree(root, tree);
   if (root.parent) std::erase(root.parent->children, &root);
   root.parent = nullptr;
+  root.MarkMoved();
   for (auto* object : tree) {
     object->MarkDestroying();
     CancelOwnedBy(*object, true);  // its routines, delayed calls and delayed destroy

@@ -115,6 +115,7 @@ class World {
 
  private:
   friend class Object;
+  friend class Component;
   // A routine, delayed call or delayed destroy, in a slot of `scheduled` that is reused once it is swept.
   struct Scheduled {
     enum class Kind { Routine, Call, Destroy };
@@ -171,6 +172,9 @@ class World {
 
   std::vector<std::unique_ptr<Object>> objects;  // creation order
   std::vector<Component*> firstFrameQueue;
+  // Whether a queued component may start: one was queued, or turned live, since the last pass. Most of the
+  // queue waits on objects that stay inactive, so a frame without either skips the pass.
+  bool firstFramesDue = false;
   std::vector<Component*> frameList;
   std::vector<Component*> physicsList;
   std::vector<Component*> pauseList;
@@ -196,7 +200,6 @@ class World {
   int sceneIndex = -1;
   int pendingScene = -1;
   long nextCreationOrder = 0;
-  std::uint64_t nextTransformStamp = 1;  // for Object's derived transforms
   std::uint64_t hierarchyVersion = 0;
   double physicsTime = 0;
   bool listsDirty = false;

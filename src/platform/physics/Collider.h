@@ -26,6 +26,10 @@ class Collider : public Component {
   virtual ColliderKind Kind() const = 0;
   // The nearest RigidBody on this object or a parent, or null for a static collider.
   RigidBody* AttachedRigidBody() const;
+  // `component` as a collider, or null; told from its type record.
+  static const Collider* Of(const Component& component) {
+    return component.Type().collider ? static_cast<const Collider*>(&component) : nullptr;
+  }
 
   void OnCreate() override;
   void OnDestroyed() override;

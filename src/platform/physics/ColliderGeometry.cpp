@@ -19,15 +19,6 @@ float Radians(float degrees) {
   return degrees * std::numbers::pi_v<float> / 180.0f;
 }
 
-// Bit for bit, so that the shape made from one is the shape made from the other; asked for every collider on
-// every step, so all six values at once.
-bool Identical(const ColliderGeometry& a, const ColliderGeometry& b) {
-  const std::uint32_t differ = (Bits(a.center.x) ^ Bits(b.center.x)) | (Bits(a.center.y) ^ Bits(b.center.y)) |
-                               (Bits(a.angle) ^ Bits(b.angle)) | (Bits(a.half.x) ^ Bits(b.half.x)) |
-                               (Bits(a.half.y) ^ Bits(b.half.y)) | (Bits(a.radius) ^ Bits(b.radius));
-  return a.kind == b.kind && differ == 0;
-}
-
 }  // namespace
 
 ColliderGeometry WorldGeometry(const Collider& collider) {
@@ -57,26 +48,7 @@ ColliderGeometry InFrame(const ColliderGeometry& world, const b2Transform& frame
   return local;
 }
 
-ColliderGeometry Centred(const ColliderGeometry& geometry) {
-  ColliderGeometry centred = geometry;
-  centred.center.SetZero();
-  centred.angle = 0;
-  return centred;
-}
-
-b2Transform PoseOf(const ColliderGeometry& geometry) {
-  // An unturned shape is the common case, and the sine and cosine of +0 are exactly 0 and 1.
-  b2Rot rotation;
-  if (SameBits(geometry.angle, 0.0f))
-    rotation.SetIdentity();
-  else
-    rotation.Set(geometry.angle);
-  return b2Transform(geometry.center, rotation);
-}
-
-const b2Shape& MakeShape(const ColliderGeometry& geometry, ShapeStore& store, bool exact) {
-  if (store.made && store.made->second == exact && Identical(store.made->first, geometry))
-    return store.Shape();
+const b2Shape& RemakeShape(const ColliderGeometry& geometry, ShapeStore& store, bool exact) {
   store.made = {geometry, exact};
   store.kind = geometry.kind;
   if (geometry.kind == ColliderKind::Circle) {

@@ -2,6 +2,7 @@
 // Internal to the physics module: a collider's shape as Box2D sees it.
 #include <box2d/box2d.h>
 
+#include <cstdint>
 #include <optional>
 #include <utility>
 
@@ -39,10 +40,39 @@ ColliderGeometry WorldGeometry(const Collider& collider);
 // The same shape seen from `frame` (a body's pose).
 ColliderGeometry InFrame(const ColliderGeometry& world, const b2Transform& frame);
 // The shape as an offset-free geometry plus the pose that places it.
-ColliderGeometry Centred(const ColliderGeometry& geometry);
-b2Transform PoseOf(const ColliderGeometry& geometry);
-// Fills the matching shape of `store` and returns it; a store that holds that shape already is left as it
-// is. `exact` drops Box2D's polygon skin, so that overlap tests answer for the shape as authored.
-const b2Shape& MakeShape(const ColliderGeometry& geometry, ShapeStore& store, bool exact);
+inline ColliderGeometry Centred(const ColliderGeometry& geometry) {
+  ColliderGeometry centred = geometry;
+  centred.center.SetZero();
+  centred.angle = 0;
+  return centred;
+}
+inline b2Transform PoseOf(const ColliderGeometry& geometry) {
+  // An unturned shape is the common case, and the sine and cosine of +0 are exactly 0 and 1.
+  b2Rot rotation;
+  if (SameBits(geometry.angle, 0.0f))
+    rotation.SetIdentity();
+  else
+    rotation.Set(geometry.angle);
+  return b2Transform(geometry.center, rotation);
+}
+
+// Bit for bit, so that the shape made from one is the shape made from the other; asked for every collider on
+// every step, so all six values at once.
+inline bool IdenticalGeometry(const ColliderGeometry& a, const ColliderGeometry& b) {
+  const std::uint32_t differ = (Bits(a.center.x) ^ Bits(b.center.x)) | (Bits(a.center.y) ^ Bits(b.center.y)) |
+                               (Bits(a.angle) ^ Bits(b.angle)) | (Bits(a.half.x) ^ Bits(b.half.x)) |
+                               (Bits(a.half.y) ^ Bits(b.half.y)) | (Bits(a.radius) ^ Bits(b.radius));
+  return a.kind == b.kind && differ == 0;
+}
+// Makes the shape of `geometry` in `store`, whatever it held.
+const b2Shape& RemakeShape(const ColliderGeometry& geometry, ShapeStore& store, bool exact);
+// Fills the matching shape of `store` and returns it; a store that holds that shape already (mostly: a
+// collider's size seldom changes) is left as it is. `exact` drops Box2D's polygon skin, so that overlap tests
+// answer for the shape as authored.
+inline const b2Shape& MakeShape(const ColliderGeometry& geometry, ShapeStore& store, bool exact) {
+  if (store.made && store.made->second == exact && IdenticalGeometry(store.made->first, geometry))
+    return store.Shape();
+  return RemakeShape(geometry, store, exact);
+}
 
 }  // namespace cp

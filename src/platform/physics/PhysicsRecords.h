@@ -17,7 +17,10 @@ struct ColliderSlot {
   std::uint64_t serial = 0;      // creation order, for deterministic dispatch
   RigidBody* body = nullptr;     // the body it belongs to this step, or null (static)
   Object* bodyOwner = nullptr;   // that body's object
-  // The world shape as of this step's start; it holds through the step for a collider without a body.
+  // Whether the collider takes part (ColliderLive) and its world shape, as of this step's start. No game code
+  // runs before the step's trigger callbacks, so the first holds until then; the shape holds through the step
+  // for a collider without a body.
+  bool live = false;
   ColliderGeometry geometry;
   bool geometryHolds = false;
   // Solid contact: a fixture on the body's b2Body or on this collider's own static b2Body.

@@ -175,7 +175,7 @@ void PhysicsWorld::Impl::SyncBodiesOut() {
     object.SetPosition(Vec3(position.x, position.y, object.Position().z));
     if (!slot.body->freezeRotation) {
       const float parentRotation = object.Parent() ? object.Parent()->Rotation() : 0;
-      object.localRotation = Degrees(slot.b2->GetAngle()) - parentRotation;
+      object.SetLocalRotation(Degrees(slot.b2->GetAngle()) - parentRotation);
     }
     const Object::WorldTransform& now = object.Transform();
     slot.lastPosition = now.position.XY();
@@ -203,7 +203,7 @@ void PhysicsWorld::Impl::SyncCollidersIn(float step) {
   for (ColliderSlot& slot : colliders) {
     if (!slot.collider) continue;
     RigidBody* body = slot.body;
-    const bool live = ColliderLive(*slot.collider);
+    const bool live = slot.live = ColliderLive(*slot.collider);
     if (live) slot.geometry = WorldGeometry(*slot.collider);
     slot.geometryHolds = live && !body;
     if (body) DropStaticBody(slot);
@@ -272,7 +272,7 @@ void PhysicsWorld::Impl::SyncFixture(ColliderSlot& slot) {
   }
   ShapeStore store;
   b2FixtureDef def;
-  def.shape = &MakeShape(local, store, false);
+  def.shape = &RemakeShape(local, store, false);
   def.density = 1;
   def.userData.pointer = reinterpret_cast<std::uintptr_t>(slot.collider);
   slot.fixture = target->CreateFixture(&def);

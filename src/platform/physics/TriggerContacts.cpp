@@ -114,7 +114,7 @@ bool ShapesOverlap(const Footprint& footprint, const b2Shape& shape, const b2Tra
 }
 
 TriggerContacts::TriggerContacts() {
-  for (auto* spans : {&all, &narrow, &wide, &open, &openTriggers}) spans->reserve(kBoxRoom);
+  for (auto* spans : {&all, &narrow, &wide}) spans->reserve(kBoxRoom);
   for (auto* pairs : {&previous, &current, &ended, &begun, &removed}) pairs->reserve(kPairRoom);
   order.reserve(kBoxRoom);
   inList.reserve(kBoxRoom);
@@ -135,7 +135,7 @@ void TriggerContacts::UpdateList(std::vector<ColliderSlot>& slots) {
   for (int slot : order) inList[std::size_t(slot)] = 1;
   for (std::size_t i = 0; i < slots.size(); ++i) {
     ColliderSlot& slot = slots[i];
-    slot.listed = slot.collider && ColliderLive(*slot.collider);
+    slot.listed = slot.collider && slot.live;
     if (!slot.listed) continue;
     const ColliderGeometry geometry = slot.geometryHolds ? slot.geometry : WorldGeometry(*slot.collider);
     slot.worldPose = PoseOf(geometry);
@@ -152,7 +152,8 @@ void TriggerContacts::UpdateList(std::vector<ColliderSlot>& slots) {
   all.clear();
   for (int slot : order) {
     const ColliderSlot& listed = slots[std::size_t(slot)];
-    if (listed.listed) all.push_back({listed.aabb.lowerBound.x, listed.aabb.upperBound.x, slot});
+    if (listed.listed)
+      all.push_back({listed.aabb.lowerBound.x, listed.aabb.upperBound.x, slot, listed.isTrigger});
   }
   // Colliders keep their places in that order from step to step and a course scrolls as one, so an insertion
   // sort takes about one pass.
@@ -167,34 +168,13 @@ void TriggerContacts::UpdateList(std::vector<ColliderSlot>& slots) {
   }
 }
 
-// A sweep from left to right over all listed boxes: each box meets those still open (their right edge not
-// yet passed), a trigger all of them, anything else only the open triggers.
+// Each listed box meets those that start after it (by left edge) and before its right edge: a trigger all of
+// them, anything else only the triggers.
 void TriggerContacts::FindPairs(const std::vector<ColliderSlot>& slots, const LayerMatrix& layers) {
   current.clear();
-  open.clear();
-  openTriggers.clear();
-  // The least right edge of each open list: while the sweep has not passed it, nothing closes.
-  float openUntil = 0, openTriggersUntil = 0;
-  auto close = [](std::vector<Span>& spans, float& until, float left) {
-    if (spans.empty() || until >= left) return;
-    std::erase_if(spans, [&](const Span& other) { return other.right < left; });
-    until =
-        spans.empty() ? 0 : std::min_element(spans.begin(), spans.end(), [](const Span& a, const Span& b) {
-                              return a.right < b.right;
-                            })->right;
-  };
-  auto add = [](std::vector<Span>& spans, float& until, const Span& span) {
-    until = spans.empty() ? span.right : std::min(until, span.right);
-    spans.push_back(span);
-  };
-  for (const Span& span : all) {
-    close(open, openUntil, span.left);
-    close(openTriggers, openTriggersUntil, span.left);
-    const bool trigger = slots[std::size_t(span.slot)].isTrigger;
-    for (const Span& other : trigger ? open : openTriggers) Consider(slots, layers, other.slot, span.slot);
-    add(open, openUntil, span);
-    if (trigger) add(openTriggers, openTriggersUntil, span);
-  }
+  for (auto at = all.begin(); at != all.end(); ++at)
+    for (auto later = at + 1; later != all.end() && later->left <= at->right; ++later)
+      if (at->trigger || later->trigger) Consider(slots, layers, at->slot, later->slot);
   std::sort(current.begin(), current.end());
 }
 

@@ -63,6 +63,7 @@ class TriggerContacts {
   struct Span {
     float left, right;
     int slot;
+    bool trigger;
   };
 
   void UpdateList(std::vector<ColliderSlot>& slots);
@@ -83,10 +84,9 @@ class TriggerContacts {
   static constexpr std::size_t kBoxRoom = 256;
   static constexpr std::size_t kPairRoom = 512;
 
-  std::vector<int> order;                // the listed slots by left edge, as of the last step
-  std::vector<char> inList;              // per slot, while the list is brought up to date
-  std::vector<Span> all, narrow, wide;   // by left edge
-  std::vector<Span> open, openTriggers;  // the sweep's boxes whose right edge it has not passed yet
+  std::vector<int> order;               // the listed slots by left edge, as of the last step
+  std::vector<char> inList;             // per slot, while the list is brought up to date
+  std::vector<Span> all, narrow, wide;  // by left edge
   std::vector<Pair> previous, current, ended, begun, removed;
 };
 
@@ -96,8 +96,12 @@ void TriggerContacts::VisitBoxes(const std::vector<ColliderSlot>& slots, const b
   auto overlaps = [&](const Span& span) {
     return span.right >= box.lowerBound.x && b2TestOverlap(box, slots[span.slot].aabb);
   };
-  for (const Span& span : wide)
+  // The wide boxes are ordered by left edge too: none after one that starts past the query's right edge can
+  // reach it.
+  for (const Span& span : wide) {
+    if (span.left > box.upperBound.x) break;
     if (overlaps(span) && !visit(span.slot)) return;
+  }
   // The first narrow box that may reach the query's left edge, and on to the last that starts before its
   // right edge.
   auto from = std::lower_bound(narrow.begin(), narrow.end(), box.lowerBound.x - kNarrow,

@@ -15,11 +15,11 @@ std::uint64_t ObjectTweenTarget::Key() const {
 }
 
 Vec3 ObjectTweenTarget::GetScale() const {
-  return object->localScale;
+  return object->LocalScale();
 }
 
 void ObjectTweenTarget::SetScale(Vec3 scale) {
-  object->localScale = scale;
+  object->SetLocalScale(scale);
 }
 
 Vec3 ObjectTweenTarget::GetPosition() const {

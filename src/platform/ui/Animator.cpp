@@ -129,7 +129,7 @@ void Animator::Enter(const AnimatorState& state, bool instantly) {
 }
 
 Vec2 Animator::Place() const {
-  return rect ? rect->anchoredPosition : GetObject().localPosition.XY();
+  return rect ? rect->anchoredPosition : GetObject().LocalPosition().XY();
 }
 
 void Animator::SetPlace(Vec2 place) {
@@ -137,8 +137,8 @@ void Animator::SetPlace(Vec2 place) {
     rect->anchoredPosition = place;
     return;
   }
-  Vec3& local = GetObject().localPosition;
-  local = {place.x, place.y, local.z};
+  Object& object = GetObject();
+  object.SetLocalPosition({place.x, place.y, object.LocalPosition().z});
 }
 
 }  // namespace cp

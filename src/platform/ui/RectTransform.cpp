@@ -37,7 +37,7 @@ Rect RectTransform::ScreenRect() const {
   const Vec2 high{Lerp(parent.min.x, parent.max.x, anchorMax.x),
                   Lerp(parent.min.y, parent.max.y, anchorMax.y)};
   // 2. The size: the anchors' span plus sizeDelta, scaled.
-  const Vec3 scale = GetObject().localScale;
+  const Vec3 scale = GetObject().LocalScale();
   const Vec2 size{(high.x - low.x + sizeDelta.x) * scale.x, (high.y - low.y + sizeDelta.y) * scale.y};
   // 3. The pivot sits at the anchors' span taken at the pivot, moved by anchoredPosition.
   const Vec2 pivotAt{Lerp(low.x, high.x, pivot.x) + anchoredPosition.x,

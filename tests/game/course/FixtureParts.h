@@ -18,7 +18,7 @@ class FixturePart : public cp::Template {
   const std::string& Name() const override { return name; }
   cp::Object& Build(cp::World& world) const override {
     cp::Object& root = world.BuildObject(name);
-    world.BuildObject("EndPosition", &root).localPosition = {length, 0, 0};
+    world.BuildObject("EndPosition", &root).SetLocalPosition({length, 0, 0});
     return root;
   }
 
@@ -94,7 +94,7 @@ class GeneratorWorld {
  private:
   cp::Object& StartPart(const std::string& name, float end) {
     cp::Object& part = world.BuildObject(name);
-    world.BuildObject("EndPosition", &part).localPosition = {end, 0, 0};
+    world.BuildObject("EndPosition", &part).SetLocalPosition({end, 0, 0});
     part.SetActive(false);
     return part;
   }

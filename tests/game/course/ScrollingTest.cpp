@@ -72,7 +72,7 @@ TEST_F(ScrollingTest, ParallaxWrapsAndKeepsZAtZero) {
   auto& parallax = layer.Add<ParallaxBG>();
   parallax.posXToDestroy = -20;
   parallax.posXToSpawn = 20;
-  layer.localPosition = {-19.85f, 3, 4};
+  layer.SetLocalPosition({-19.85f, 3, 4});
   World().Adopt(layer);
   game->Frames(1);
   EXPECT_NEAR(layer.Position().x, -19.95f, 1e-4);
@@ -86,7 +86,7 @@ TEST_F(ScrollingTest, ParallaxWrapsAndKeepsZAtZero) {
 TEST_F(ScrollingTest, RailingPingPongsOnGameTime) {
   cp::Object& part = World().NewObject("Part");
   cp::Object& railing = World().BuildObject("Railing", &part);
-  railing.localPosition = {3, 1, 2};
+  railing.SetLocalPosition({3, 1, 2});
   railing.Add<Railing>();
   World().Adopt(railing);
   const auto runUntil = [&](double seconds) {
@@ -126,7 +126,7 @@ TEST_F(ScrollingTest, TwoDecorationsAtTheMarkerScheduleTwoSpawns) {
   marker.Get<cp::BoxCollider>()->isTrigger = true;
   // The spawner stands far above the marker, so what it spawns never meets it.
   cp::Object& spawner = World().BuildObject("BG_SpawnAssets");
-  spawner.localPosition = {5, 50, 0};
+  spawner.SetLocalPosition({5, 50, 0});
   spawner.Add<SpawnAssets>().listAssets = {&game->content.GetTemplate("Deco")};
   World().Adopt(spawner);
   const auto spawned = [&] {

@@ -35,7 +35,7 @@ TEST_F(ContainerTest, BoxStaysWholeWithTwoCatsAndBreaksOnAThirdWhileTheyStay) {
   game.Seconds(1);
   EXPECT_EQ(PackSize(), 2u) << "one cat released";
   EXPECT_EQ(TextOf("CatboxHitText"), "0/3");
-  EXPECT_LT(box.Child("Popup")->localScale.x, 0.5f) << "the popup shrinks away";
+  EXPECT_LT(box.Child("Popup")->LocalScale().x, 0.5f) << "the popup shrinks away";
 }
 
 TEST_F(ContainerTest, CatsPassingOneByOneNeverBreakABox) {
@@ -44,7 +44,7 @@ TEST_F(ContainerTest, CatsPassingOneByOneNeverBreakABox) {
     cp::Object& cat = StandIn(kSpot);
     game.Frames(2);
     EXPECT_EQ(settings->numberOfCatboxHit, 1);
-    cat.localPosition = kAway;
+    cat.SetLocalPosition(kAway);
     game.Frames(2);
     EXPECT_EQ(settings->numberOfCatboxHit, 0);
   }
@@ -99,7 +99,7 @@ TEST_F(ContainerTest, ContainerRemovedBeforeItsReleaseAddsNoCats) {
   Gather(kSpot, 6);
   game.Frames(2);
   game.Seconds(0.4f);  // the release has started and waits for the pack's spawn delay
-  bin.localPosition = {-23.5f, kSpot.y, 0};
+  bin.SetLocalPosition({-23.5f, kSpot.y, 0});
   game.Frames(1);
   EXPECT_FALSE(handle);
   game.Seconds(1);
@@ -136,7 +136,7 @@ class ContainerReleaseTest : public ObjectsFixture {
     cp::Object& container = Place(kind, {20, y, 0});
     const cp::Ref<cp::Object> handle = container.Handle();
     for (int frame = 0; handle && frame < 600; ++frame) {
-      container.localPosition.x -= speed * game.FrameSeconds();
+      container.SetLocalPosition(container.LocalPosition() - cp::Vec3(speed * game.FrameSeconds(), 0, 0));
       game.Frames(1);
     }
     game.Seconds(1);  // a release already under way would land by now

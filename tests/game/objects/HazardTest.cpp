@@ -21,7 +21,7 @@ TEST_F(HazardTest, DroneThatEntersWithEffectsOffStaysSilentForItsWholeLife) {
   sfx->sfxToggle = false;
   game.Frames(2);
   EXPECT_TRUE(drone.Get<Drone>()->sfxIsPlaying) << "off screen: no check has succeeded yet";
-  drone.localPosition = {10, 0, 0};
+  drone.SetLocalPosition({10, 0, 0});
   game.Frames(1);
   EXPECT_FALSE(drone.Get<Drone>()->sfxIsPlaying);
   sfx->sfxToggle = true;
@@ -39,7 +39,7 @@ TEST_F(HazardTest, ScreenEdgeIsOffScreenAndOnePixelInIsOn) {
   game.Frames(3);
   EXPECT_TRUE(scooter.Get<Scooter>()->sfxIsPlaying) << "x = 0 px is not on screen";
   EXPECT_EQ(Plays("scooter"), 0);
-  scooter.localPosition = AtPixel(game.world, 1);
+  scooter.SetLocalPosition(AtPixel(game.world, 1));
   game.Frames(1);
   EXPECT_FALSE(scooter.Get<Scooter>()->sfxIsPlaying);
   EXPECT_EQ(Plays("scooter"), 1);
@@ -53,7 +53,7 @@ TEST_F(HazardTest, ScooterGoesOffOnlyOnACatsBoxCollider) {
   EXPECT_TRUE(Effects().empty());
   EXPECT_TRUE(scooter.Get<cp::BoxCollider>()->Enabled());
 
-  circleCat.localPosition = kAway;
+  circleCat.SetLocalPosition(kAway);
   StandIn({5, -3, 0});
   game.Frames(1);
   auto& hazard = *scooter.Get<Scooter>();
@@ -96,7 +96,7 @@ TEST_F(HazardTest, BombTouchedByAnImmuneCatGoesOffAgainButLeavesOnTime) {
   lead.Get<PlayerController>()->isRevived = true;
   cp::Object& bomb = Place("Bomb", kAway);
   game.Frames(1);
-  bomb.localPosition = lead.TransformPoint({1.45f, 0, 0});
+  bomb.SetLocalPosition(lead.TransformPoint({1.45f, 0, 0}));
   game.Frames(1);
   EXPECT_EQ(bomb.Get<Bomb>()->currentState, "Explosion");
   EXPECT_TRUE(bomb.Get<cp::CircleCollider>()->Enabled());
@@ -118,7 +118,7 @@ TEST_F(HazardTest, BombKillsOneMortalCatAndGoesOff) {
   cp::Object& lead = *game.Find("Player");
   cp::Object& bomb = Place("Bomb", kAway);
   game.Frames(1);
-  bomb.localPosition = lead.TransformPoint({1.45f, 0, 0});
+  bomb.SetLocalPosition(lead.TransformPoint({1.45f, 0, 0}));
   game.Frames(1);
   EXPECT_TRUE(lead.Get<PlayerController>()->isDead);
   EXPECT_FALSE(bomb.Get<cp::CircleCollider>()->Enabled());

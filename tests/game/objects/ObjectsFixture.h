@@ -52,7 +52,7 @@ class ObjectsFixture : public ::testing::Test {
       world.NewObject(name).Add<cp::Text>();
     cp::Object& ground = world.NewObject("Ground");
     ground.layer = 1;
-    ground.localPosition = {0, -5};
+    ground.SetLocalPosition({0, -5});
     ground.Add<cp::BoxCollider>().size = {80, 2};
     MakeHubAndLead();
   }
@@ -80,7 +80,7 @@ class ObjectsFixture : public ::testing::Test {
     manager->delayTimeToSpawn = 0.5f;
     cp::Object& lead = game.content.GetTemplate("Cat_Ginger").Build(world);
     lead.name = "Player";
-    lead.localPosition = {-8, -2.5f};
+    lead.SetLocalPosition({-8, -2.5f});
     world.Adopt({&hub, &pack, &lead});
     game.Frames(30);  // the lead lands and appears
   }
@@ -95,7 +95,7 @@ class ObjectsFixture : public ::testing::Test {
     cp::Object& cat = game.world.NewObject("StandIn");
     cat.tag = "Player";
     cat.layer = 2;
-    cat.localPosition = position;
+    cat.SetLocalPosition(position);
     if (circle)
       cat.Add<cp::CircleCollider>().radius = 0.8f;
     else

@@ -23,7 +23,7 @@ class ChargeTest : public ObjectsFixture {
     cp::Object& leadCat = *manager->cloneList.front();
     const cp::Vec3 lead = leadCat.Position();
     cp::Object& group = game.world.BuildObject("DroneGroup");
-    group.localPosition = {lead.x + distance, lead.y, lead.z};
+    group.SetLocalPosition({lead.x + distance, lead.y, lead.z});
     cp::Object& hazard = game.world.BuildObject("Hazard", &group);
     auto& charge = group.Add<CatchTheCats>();
     charge.mainObj = &hazard;
@@ -82,7 +82,7 @@ TEST_F(PackTriggerTest, OnlyDronesAndScootersTakeTheWarningSignDown) {
     cp::Object& visitor = game.world.NewObject("Visitor");
     visitor.tag = c.tag;
     visitor.layer = 3;
-    visitor.localPosition = {15.5f, 0, 0};
+    visitor.SetLocalPosition({15.5f, 0, 0});
     visitor.Add<cp::CircleCollider>().isTrigger = true;
     game.Frames(2);
     EXPECT_EQ(!sign, c.removed) << "tag \"" << c.tag << "\"";
@@ -111,7 +111,7 @@ TEST_F(PackTriggerTest, SquareHoldsTheLastCatOnlyForABoxCollider) {
   auto& last = *manager->cloneList.back()->Get<PlayerController>();
   const float pace = last.playerSpeed;
   cp::Object& zone = game.world.NewObject("Square");
-  zone.localPosition = {10, 0, 0};
+  zone.SetLocalPosition({10, 0, 0});
   zone.Add<cp::BoxCollider>().isTrigger = true;
   zone.Add<Square>();
   game.Frames(1);
@@ -119,14 +119,14 @@ TEST_F(PackTriggerTest, SquareHoldsTheLastCatOnlyForABoxCollider) {
   cp::Object& circle = StandIn({10, 0, 0}, true);
   game.Frames(2);
   EXPECT_FLOAT_EQ(last.playerSpeed, pace) << "a circle collider changes nothing";
-  circle.localPosition = kAway;
+  circle.SetLocalPosition(kAway);
   game.Frames(2);
   EXPECT_FLOAT_EQ(last.playerSpeed, pace);
 
   cp::Object& box = StandIn({10, 0, 0});
   game.Frames(2);
   EXPECT_FLOAT_EQ(last.playerSpeed, 0);
-  box.localPosition = kAway;
+  box.SetLocalPosition(kAway);
   game.Frames(2);
   EXPECT_FLOAT_EQ(last.playerSpeed, Square::kReleasedSpeed);
 }

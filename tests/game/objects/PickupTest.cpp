@@ -21,7 +21,7 @@ TEST_F(PickupTest, TwoCatsOnOneCoinGiveOneSoundAndOneCountAtTheCatcher) {
   EXPECT_EQ(Effects(), (std::vector<std::string>{"coin@0.10"}));
   EXPECT_EQ(settings->coinCollected, 0) << "it counts only when it reaches the catcher";
   game.Seconds(0.5f);
-  EXPECT_LT(coin.localScale.x, 1.2f) << "shrinking on the way";
+  EXPECT_LT(coin.LocalScale().x, 1.2f) << "shrinking on the way";
   game.Seconds(0.7f);
   EXPECT_FALSE(handle);
   EXPECT_EQ(settings->coinCollected, 1);
@@ -46,8 +46,8 @@ TEST_F(PickupTest, FishGivesOneCatHoweverManyCatsReachIt) {
   game.Frames(1);
   const cp::Vec3 lead = manager->cloneList[0]->TransformPoint({1.45f, 0, 0});
   const cp::Vec3 follower = manager->cloneList[1]->TransformPoint({1.45f, 0, 0});
-  fish.localPosition = (lead + follower) * 0.5f;
-  StandIn(fish.localPosition);
+  fish.SetLocalPosition((lead + follower) * 0.5f);
+  StandIn(fish.LocalPosition());
   game.Frames(1);
   auto& taken = *fish.Get<Fish>();
   EXPECT_EQ(taken.currentState, "Fish_Collect");

@@ -176,7 +176,7 @@ TEST_F(CatTest, ShadowFollowsTheMiddleOfThePack) {
     game->Frames(1);
     SCOPED_TRACE(c.count);
     EXPECT_NEAR(pack->shadow->Position().x, pack->cloneList[c.under]->Position().x, 1e-3f);
-    EXPECT_EQ(pack->shadow->localScale.x, c.width);
+    EXPECT_EQ(pack->shadow->LocalScale().x, c.width);
     EXPECT_EQ(pack->shadow->Position().y, -4) << "keeps its height";
   }
 }
@@ -322,9 +322,9 @@ TEST_F(CatTest, DeadCatFloatsUpAndIsDestroyedAfterASecond) {
   EXPECT_EQ(pack->cloneList.size(), 1u) << "leaves the pack at once";
   EXPECT_EQ(follower.currentState, "die");
   game->Seconds(0.35f);
-  EXPECT_NEAR(follower.GetObject().localScale.x, 1.25f, 0.03f) << "growing linearly at one unit a second";
+  EXPECT_NEAR(follower.GetObject().LocalScale().x, 1.25f, 0.03f) << "growing linearly at one unit a second";
   game->Seconds(0.55f);
-  EXPECT_EQ(follower.GetObject().localScale, (cp::Vec3{1.5f, 1.5f, 1}));
+  EXPECT_EQ(follower.GetObject().LocalScale(), (cp::Vec3{1.5f, 1.5f, 1}));
   EXPECT_TRUE(handle.Alive());
   EXPECT_GT(follower.GetObject().Position().y, y + 3);
   game->Seconds(0.2f);

@@ -56,7 +56,7 @@ class CheckpointTest : public ::testing::TestWithParam<CheckpointCase> {
                                   &script->obs3, &script->obs4, &script->obs5};
     for (int i = 0; i < 6; ++i) {
       *checkpoints[i] = &game.world.BuildObject("obs" + std::to_string(i), &part);
-      (*checkpoints[i])->localPosition = {100.0f * float(i + 1), 0, 0};
+      (*checkpoints[i])->SetLocalPosition({100.0f * float(i + 1), 0, 0});
     }
     script->tapAnimObject = &Hint("TapHint", part);
     script->tapHoldAnimObject = &Hint("TapHoldHint", part);

@@ -60,12 +60,12 @@ TEST_F(TutorialPopupTest, RepeatedRequestsSlideThePopupInOnceAndOutOnce) {
   ExpectNear(Popup().Position(), {-12.5f, 1, 0}, "in place after the default second");
   game.Seconds(1.4f);  // 2.4 s after the first request: still shown, the scale tween done too
   ExpectNear(Popup().Position(), {-12.5f, 1, 0}, "stays while shown");
-  ExpectNear(Popup().localScale, {2.5f, 2.3f, 1}, "full size");
+  ExpectNear(Popup().LocalScale(), {2.5f, 2.3f, 1}, "full size");
   game.Seconds(0.2f);  // the first routine's wait is over: it slides out
   EXPECT_LT(Popup().Position().x, -12.5f);
   game.Seconds(2.5f);  // the later routines end their waits and change nothing
   ExpectNear(Popup().Position(), {-25, 1, 0}, "back out");
-  ExpectNear(Popup().localScale, {0, 0, 1}, "shrunk away");
+  ExpectNear(Popup().LocalScale(), {0, 0, 1}, "shrunk away");
 }
 
 TEST_F(TutorialPopupTest, FreezeHoldsTheSlideTheWaitAndTheScroll) {

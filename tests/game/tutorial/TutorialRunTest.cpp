@@ -199,10 +199,10 @@ TEST_F(TutorialRunTest, ContinuePromptShowsWhileTheFreezeWaitsForAPress) {
   ASSERT_TRUE(RunToFreeze());
   game.Frames(1);
   ASSERT_NE(prompt(), nullptr);
-  float scale = prompt()->localScale.x;
+  float scale = prompt()->LocalScale().x;
   game.Seconds(0.3f);
-  EXPECT_NE(prompt()->localScale.x, scale) << "it pulses";
-  EXPECT_NEAR(prompt()->localScale.x, 1, 0.07);
+  EXPECT_NE(prompt()->LocalScale().x, scale) << "it pulses";
+  EXPECT_NEAR(prompt()->LocalScale().x, 1, 0.07);
   ASSERT_TRUE(game.Click("SettingButton"));
   game.Frames(1);
   EXPECT_EQ(prompt(), nullptr) << "the pause panel takes the press";

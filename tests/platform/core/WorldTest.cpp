@@ -363,11 +363,11 @@ TEST_F(WorldTest, ContinuationsOfAGonePosterAreDropped) {
 TEST(TransformTest, WorldPositionThroughScaledRotatedParent) {
   World world;
   Object& parent = world.NewObject("Parent");
-  parent.localPosition = {10, 0, 0};
-  parent.localRotation = 90;
-  parent.localScale = {2, 2, 1};
+  parent.SetLocalPosition({10, 0, 0});
+  parent.SetLocalRotation(90);
+  parent.SetLocalScale({2, 2, 1});
   Object& child = world.NewObject("Child", &parent);
-  child.localPosition = {1, 0, 0};
+  child.SetLocalPosition({1, 0, 0});
   EXPECT_NEAR(child.Position().x, 10, 1e-5);
   EXPECT_NEAR(child.Position().y, 2, 1e-5);
   child.SetPosition({0, 0, 0});
@@ -383,28 +383,85 @@ TEST(TransformTest, WorldValuesFollowEveryChangeAlongTheChain) {
   Object& top = world.NewObject("Top");
   Object& middle = world.NewObject("Middle", &top);
   Object& leaf = world.NewObject("Leaf", &middle);
-  leaf.localPosition = {1, 0, 0};
+  leaf.SetLocalPosition({1, 0, 0});
   EXPECT_EQ(leaf.Position(), Vec3(1, 0, 0));
 
-  top.localPosition.x = 5;
+  top.SetLocalPosition({5, top.LocalPosition().y, top.LocalPosition().z});
   EXPECT_EQ(leaf.Position(), Vec3(6, 0, 0)) << "a grandparent's move";
-  middle.localScale = {2, 2, 1};
+  middle.SetLocalScale({2, 2, 1});
   EXPECT_EQ(leaf.Position(), Vec3(7, 0, 0)) << "a parent's scale";
   EXPECT_EQ(leaf.LossyScale(), Vec3(2, 2, 1));
-  top.localRotation = 90;
+  top.SetLocalRotation(90);
   EXPECT_NEAR(leaf.Position().x, 5, 1e-5) << "a grandparent's turn";
   EXPECT_NEAR(leaf.Position().y, 2, 1e-5);
   EXPECT_EQ(leaf.Rotation(), 90);
 
   Object& other = world.NewObject("Other");
-  other.localPosition = {-3, 0, 0};
+  other.SetLocalPosition({-3, 0, 0});
   leaf.SetParent(&other, false);
   EXPECT_EQ(leaf.Position(), Vec3(-2, 0, 0)) << "a new parent";
   EXPECT_EQ(leaf.Rotation(), 0);
   leaf.SetParent(nullptr, false);
   EXPECT_EQ(leaf.Position(), Vec3(1, 0, 0)) << "no parent";
-  leaf.localPosition.z = -0.0f;
+  leaf.SetLocalPosition({leaf.LocalPosition().x, leaf.LocalPosition().y, -0.0f});
   EXPECT_TRUE(std::signbit(leaf.Position().z)) << "even the sign of a zero";
+}
+
+// Questions and changes in any order, anywhere along the chains: each answer is bit for bit what an object
+// derived afresh from the same local values gives, however much of its chain was asked about since.
+TEST(TransformTest, KeptWorldValuesMatchAFreshDerivation) {
+  World world;
+  std::vector<Object*> objects;
+  for (int i = 0; i < 6; ++i) objects.push_back(&world.NewObject("Object" + std::to_string(i)));
+  // The chain of `object` rebuilt in a world of its own: its world values are derived once, top down.
+  auto fresh = [](const Object& object) {
+    World other;
+    std::vector<const Object*> chain;
+    for (const Object* at = &object; at; at = at->Parent()) chain.insert(chain.begin(), at);
+    Object* parent = nullptr;
+    for (const Object* at : chain) {
+      Object& copy = other.NewObject(at->name, parent);
+      copy.SetLocalPosition(at->LocalPosition());
+      copy.SetLocalScale(at->LocalScale());
+      copy.SetLocalRotation(at->LocalRotation());
+      parent = &copy;
+    }
+    return parent->Transform();
+  };
+  Random random(11);
+  for (int step = 0; step < 2000; ++step) {
+    SCOPED_TRACE(step);
+    const int index = random.Range(0, int(objects.size()));
+    Object& object = *objects[std::size_t(index)];
+    const float a = random.Range(-5.0f, 5.0f), b = random.Range(-5.0f, 5.0f);
+    switch (random.Range(0, 6)) {
+      case 0:
+        object.SetLocalPosition({a, b, random.Range(0, 2) == 0 ? 0.0f : -0.0f});
+        break;
+      case 1:
+        object.SetLocalScale({a, b, 1});
+        break;
+      case 2:
+        object.SetLocalRotation(random.Range(0, 2) == 0 ? 0.0f : a * 30);
+        break;
+      case 3:
+        // Only an earlier object may become the parent, so no chain closes on itself.
+        object.SetParent(
+            index > 0 && random.Range(0, 3) > 0 ? objects[std::size_t(random.Range(0, index))] : nullptr,
+            random.Range(0, 2) == 0);
+        break;
+      case 4:
+        object.Translate({a, b, 0});
+        break;
+      default: {
+        const Object::WorldTransform& kept = object.Transform();
+        const Object::WorldTransform expected = fresh(object);
+        EXPECT_TRUE(SameBits(kept.position, expected.position));
+        EXPECT_TRUE(SameBits(kept.scale, expected.scale));
+        EXPECT_TRUE(SameBits(kept.rotation, expected.rotation));
+      }
+    }
+  }
 }
 
 TEST(RandomTest, RangesAndDeterminism) {

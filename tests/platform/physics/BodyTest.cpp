@@ -23,14 +23,14 @@ TEST_F(BodyTest, DynamicBodyLandsOnStaticGroundAndRidesItsTransformMoves) {
 
   // The ground scrolls left by transform: the cat stays on top and is not dragged along.
   for (int i = 0; i < 60; ++i) {
-    ground.localPosition.x -= 0.1f;
+    ground.SetLocalPosition(ground.LocalPosition() - cp::Vec3(0.1f, 0, 0));
     Frames(1);
   }
   EXPECT_NEAR(cat.Position().y, 0.0f, kRestTolerance);
   EXPECT_NEAR(cat.Position().x, 0.0f, 1e-3f);
 
   // The ground drops away: the resting body falls and lands on it again.
-  ground.localPosition.y = -4;
+  ground.SetLocalPosition({ground.LocalPosition().x, -4, ground.LocalPosition().z});
   Frames(120);
   EXPECT_NEAR(cat.Position().y, -3.0f, kRestTolerance);
   EXPECT_NEAR(cat.Get<RigidBody>()->Velocity().y, 0.0f, 0.1f);
@@ -43,7 +43,8 @@ TEST_F(BodyTest, FarStaticColliderScrolledInPushesABody) {
   Object& wall = Thing("Wall", {40, 0});
   Box(wall, {1, 4});
   for (int i = 0; i < 90; ++i) {
-    wall.localPosition.x -= 0.5f;  // from far off to past the cat's place
+    wall.SetLocalPosition(wall.LocalPosition() -
+                          cp::Vec3(0.5f, 0, 0));  // from far off to past the cat's place
     Frames(1);
   }
   // The wall stands at -5 by now; the cat was shoved ahead of it, not passed through.
@@ -64,7 +65,7 @@ TEST_F(BodyTest, VelocityMovesABodyAndKinematicSwitchStopsIt) {
   body.gravityScale = 1;
   body.SetKinematic(true);
   EXPECT_EQ(body.Velocity(), Vec2(0, 0));
-  cat.localPosition.y = 10;
+  cat.SetLocalPosition({cat.LocalPosition().x, 10, cat.LocalPosition().z});
   Frames(30);
   EXPECT_FLOAT_EQ(cat.Position().y, 10.0f);
 

@@ -34,7 +34,7 @@ class PhysicsTestWorld {
 
   Object& Thing(const std::string& name, Vec2 position, Object* parent = nullptr) {
     Object& object = world.NewObject(name, parent);
-    object.localPosition = Vec3(position);
+    object.SetLocalPosition(Vec3(position));
     object.Add<ContactLog>().log = &log;
     return object;
   }

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "platform/content/ComponentRegistry.h"
+#include "platform/core/World.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/CircleCollider.h"
 #include "platform/physics/PhysicsComponents.h"
+#include "platform/physics/RigidBody.h"
 
 namespace cp {
 namespace {
@@ -28,6 +31,18 @@ TEST(PhysicsRegistrationTest, ContentCanNameTheComponentsAndTheirFields) {
   auto made = box->make();
   *static_cast<Vec2*>(box->fields.Find("size")->AddressIn(*made)) = {2, 3};
   EXPECT_EQ(static_cast<BoxCollider&>(*made).size, Vec2(2, 3));
+}
+
+// Code that reads the colliders among an object's components tells them by their type record.
+TEST(PhysicsRegistrationTest, ColliderOfTellsCollidersFromOtherComponents) {
+  World world;
+  Object& object = world.NewObject("Mixed");
+  const Component& body = object.Add<RigidBody>();
+  const Component& box = object.Add<BoxCollider>();
+  const Component& circle = object.Add<CircleCollider>();
+  EXPECT_EQ(Collider::Of(body), nullptr);
+  EXPECT_EQ(Collider::Of(box), &box);
+  EXPECT_EQ(Collider::Of(circle), &circle);
 }
 
 }  // namespace

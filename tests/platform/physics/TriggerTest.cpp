@@ -1,7 +1,9 @@
 #include <box2d/box2d.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <string>
 
 #include "PhysicsTestWorld.h"
 
@@ -40,13 +42,14 @@ TEST_F(TriggerTest, EachTriggerKindReportsBeginAndEndWithItsExactKind) {
     w.Frames(2);
     EXPECT_EQ(w.TakeLog(), Log{});
 
-    probe.localPosition.x = 0.6f;  // inside the box's edge and the circle's rim
+    probe.SetLocalPosition({0.6f, probe.LocalPosition().y,
+                            probe.LocalPosition().z});  // inside the box's edge and the circle's rim
     w.Frames(1);
     EXPECT_EQ(w.TakeLog(), (Log{"Zone+Probe(circle)", std::string("Probe+Zone") + c.kind}));
     w.Frames(3);
     EXPECT_EQ(w.TakeLog(), Log{}) << "a lasting contact begins once";
 
-    probe.localPosition.x = 5;
+    probe.SetLocalPosition({5, probe.LocalPosition().y, probe.LocalPosition().z});
     w.Frames(1);
     EXPECT_EQ(w.TakeLog(), (Log{"Zone-Probe(circle)", std::string("Probe-Zone") + c.kind}));
   }
@@ -60,7 +63,7 @@ TEST_F(TriggerTest, BoxCornerClearOfACircleDoesNotTouchIt) {
   Box(block, {1, 1});
   Frames(2);
   EXPECT_EQ(TakeLog(), Log{});
-  block.localPosition = {1.0f, 1.0f};
+  block.SetLocalPosition({1.0f, 1.0f});
   Frames(1);
   EXPECT_EQ(TakeLog(), (Log{"Zone+Block(box)", "Block+Zone(circle)"}));
 }
@@ -74,7 +77,7 @@ TEST_F(TriggerTest, StaticColliderMovedByTransformMeetsAStaticTrigger) {
   Frames(2);
   EXPECT_EQ(TakeLog(), Log{});
   // The level part scrolls: its child's collider follows.
-  part.localPosition.x = 0.5f;
+  part.SetLocalPosition({0.5f, part.LocalPosition().y, part.LocalPosition().z});
   Frames(1);
   EXPECT_EQ(TakeLog(), (Log{"Ground+Zone(box)", "Zone+Ground(box)"}));
 }
@@ -98,7 +101,7 @@ TEST_F(TriggerTest, CallbacksReachTheBodysObjectToo) {
   Object& zone = Thing("Zone", {0, 0});
   Box(zone, {1, 1}, true);
   Frames(1);
-  cat.localPosition.x = 0;
+  cat.SetLocalPosition({0, cat.LocalPosition().y, cat.LocalPosition().z});
   Frames(1);
   EXPECT_EQ(TakeLog(), (Log{"Feet+Zone(box)", "Cat+Zone(box)", "Zone+Feet(box)"}));
 }
@@ -113,7 +116,7 @@ TEST_F(TriggerTest, ACollidersBodyFollowsTheHierarchy) {
   Box(feet, {1, 1});
   Frames(1);
   Body(cat, true);  // the feet now belong to the cat's body
-  cat.localPosition.x = 0;
+  cat.SetLocalPosition({0, cat.LocalPosition().y, cat.LocalPosition().z});
   Frames(1);
   EXPECT_EQ(TakeLog(), (Log{"Zone+Feet(box)", "Feet+Zone(box)", "Cat+Zone(box)"}));
 
@@ -122,7 +125,7 @@ TEST_F(TriggerTest, ACollidersBodyFollowsTheHierarchy) {
   feet.SetParent(&dog);
   Frames(1);
   EXPECT_EQ(TakeLog(), Log{}) << "the contact goes on";
-  feet.localPosition.x = 5;
+  feet.SetLocalPosition({5, feet.LocalPosition().y, feet.LocalPosition().z});
   Frames(1);
   EXPECT_EQ(TakeLog(), (Log{"Zone-Feet(box)", "Feet-Zone(box)", "Dog-Zone(box)"})) << "now the dog's";
 }
@@ -145,7 +148,7 @@ TEST_F(TriggerTest, ShapeChangeAndLossyScaleApplyOnTheNextStep) {
   box.size = {1, 1};
   Frames(1);
   TakeLog();
-  zone.localScale = {2.5f, 1, 1};  // 1 x 2.5 reaches 1.25
+  zone.SetLocalScale({2.5f, 1, 1});  // 1 x 2.5 reaches 1.25
   Frames(1);
   EXPECT_EQ(TakeLog(), (Log{"Zone+Rock(circle)", "Rock+Zone(box)"}));
 }
@@ -241,7 +244,7 @@ TEST_F(TriggerTest, OneBombTouchedByTwoCatsInOneStepHarmsOnlyTheFirst) {
   }
   physics.SetLayersCollide(8, 8, false);
   Frames(1);
-  bomb.localPosition.x = 0.15f;  // touches both at once
+  bomb.SetLocalPosition({0.15f, bomb.LocalPosition().y, bomb.LocalPosition().z});  // touches both at once
   Frames(1);
   EXPECT_EQ(deaths, 1);
   EXPECT_EQ(TakeLog(), (Log{"Bomb+Cat1(box)", "Cat1+Bomb(box)"}));
@@ -310,6 +313,81 @@ TEST_F(TriggerTest, OverlapCircleHonoursLayerMaskAndTriggerChoice) {
   ground.Get<Collider>()->SetEnabled(false);
   EXPECT_EQ(names(LayerBit(6), true), Log{}) << "a switched-off collider is not found";
   EXPECT_FALSE(physics.OverlapsCircle({0, 0.1f}, 0.2f, LayerBit(6)));
+}
+
+// A course of boxes and circles of every width, wide ground among narrow pickups, in no particular order:
+// each pair with a trigger in it begins, and each circle query finds a collider, exactly when Box2D's own
+// test says the two touch, however many boxes lie between their left edges.
+TEST(TriggerPairsTest, PairsAndQueriesFindExactlyWhatTouches) {
+  struct Piece {
+    std::string name;
+    b2Vec2 at;
+    float width, height;  // a circle's width is its diameter
+    bool circle, trigger;
+  };
+  auto touch = [](const b2Shape& a, const b2Transform& poseA, const b2Shape& b, const b2Transform& poseB) {
+    b2AABB boundsA, boundsB;
+    a.ComputeAABB(&boundsA, poseA, 0);
+    b.ComputeAABB(&boundsB, poseB, 0);
+    return b2TestOverlap(boundsA, boundsB) && b2TestOverlap(&a, 0, &b, 0, poseA, poseB);
+  };
+  Random random(3);
+  for (int course = 0; course < 20; ++course) {
+    SCOPED_TRACE(course);
+    std::vector<Piece> pieces;
+    for (int i = 0; i < 24; ++i) {
+      const float widths[] = {0.3f, 0.8f, 1.5f, 6, 14};
+      const bool circle = random.Range(0, 4) == 0;
+      const float width = circle ? random.Range(0.2f, 1.2f) : widths[random.Range(0, 5)];
+      pieces.push_back({"P" + std::to_string(i),
+                        b2Vec2(random.Range(-10.0f, 30.0f), random.Range(-1.0f, 1.0f)), width,
+                        circle ? width : random.Range(0.2f, 1.5f), circle, random.Range(0, 2) == 0});
+    }
+    PhysicsTestWorld w;
+    std::vector<std::pair<b2PolygonShape, b2CircleShape>> shapes(pieces.size());
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+      const Piece& piece = pieces[i];
+      Object& object = w.Thing(piece.name, {piece.at.x, piece.at.y});
+      if (piece.circle) {
+        w.Circle(object, piece.width / 2, piece.trigger);
+        shapes[i].second.m_radius = piece.width / 2;
+      } else {
+        w.Box(object, {piece.width, piece.height}, piece.trigger);
+        shapes[i].first.SetAsBox(piece.width / 2, piece.height / 2);
+        shapes[i].first.m_radius = 0;  // colliders are exact: no polygon skin
+      }
+    }
+    w.Frames(1);
+    auto shape = [&](std::size_t i) -> const b2Shape& {
+      return pieces[i].circle ? static_cast<const b2Shape&>(shapes[i].second) : shapes[i].first;
+    };
+    auto pose = [&](std::size_t i) { return b2Transform(pieces[i].at, b2Rot(0)); };
+    Log expected;
+    for (std::size_t i = 0; i < pieces.size(); ++i)
+      for (std::size_t j = 0; j < pieces.size(); ++j)
+        if (i != j && (pieces[i].trigger || pieces[j].trigger) && touch(shape(i), pose(i), shape(j), pose(j)))
+          expected.push_back(pieces[i].name + "+" + pieces[j].name +
+                             (pieces[j].circle ? "(circle)" : "(box)"));
+    Log found = w.TakeLog();
+    std::sort(found.begin(), found.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(found, expected);
+
+    for (int query = 0; query < 16; ++query) {
+      b2CircleShape circle;
+      circle.m_radius = random.Range(0.05f, 1.0f);
+      const b2Transform at(b2Vec2(random.Range(-12.0f, 32.0f), random.Range(-1.5f, 1.5f)), b2Rot(0));
+      SCOPED_TRACE(::testing::Message()
+                   << "query at " << at.p.x << ", " << at.p.y << " r " << circle.m_radius);
+      Log touched, reported;
+      for (std::size_t i = 0; i < pieces.size(); ++i)
+        if (touch(circle, at, shape(i), pose(i))) touched.push_back(pieces[i].name);
+      for (Collider* collider : w.physics.OverlapCircleAll({at.p.x, at.p.y}, circle.m_radius, ~0u, true))
+        reported.push_back(collider->GetObject().name);
+      EXPECT_EQ(reported, touched);
+      EXPECT_EQ(w.physics.OverlapsCircle({at.p.x, at.p.y}, circle.m_radius, ~0u, true), !touched.empty());
+    }
+  }
 }
 
 // Plain overlaps are settled from the shapes' bounds alone. Deep inside, at the edge and just clear of it,

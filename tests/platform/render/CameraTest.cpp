@@ -14,7 +14,7 @@ class CameraTest : public ::testing::Test {
 
   Renderer& RendererAt(Vec3 position, Vec2 size = {1, 1}) {
     Object& object = world.NewObject("Drawn");
-    object.localPosition = position;
+    object.SetLocalPosition(position);
     Renderer& renderer = object.Add<Renderer>();
     renderer.size = size;
     return renderer;
@@ -49,7 +49,7 @@ TEST_F(CameraTest, MapsTheWorldViewOntoTheReferenceScreenWithYDown) {
 }
 
 TEST_F(CameraTest, ViewFollowsTheCameraObject) {
-  camera.GetObject().localPosition = {5, 2};
+  camera.GetObject().SetLocalPosition({5, 2});
   EXPECT_NEAR(camera.WorldToScreen({5, 2}).x, 960, 1e-3);
   const Rect view = camera.ViewBounds();
   EXPECT_NEAR(view.Centre().x, 5, 1e-5);
@@ -68,7 +68,7 @@ TEST_F(CameraTest, ObjectAtTheLeftScreenEdgeIsOffScreenAndOnePixelRightIsOn) {
 TEST_F(CameraTest, RendererIsVisibleOnlyWhileItsBoundsOverlapTheViewAndItIsLive) {
   Renderer& renderer = RendererAt({20, 0}, {2, 2});  // spans x 19 to 21; the view ends near 18.67
   EXPECT_FALSE(renderer.IsVisible());
-  renderer.GetObject().localScale = {2, 1, 1};  // now spans x 18 to 22
+  renderer.GetObject().SetLocalScale({2, 1, 1});  // now spans x 18 to 22
   EXPECT_TRUE(renderer.IsVisible());
   const Rect bounds = renderer.WorldBounds();
   EXPECT_FLOAT_EQ(bounds.min.x, 18);

@@ -11,20 +11,20 @@ void ExpectNear(Vec3 actual, Vec3 expected) {
 
 TEST_F(AnimGlueTest, ScaleToReachesItsTargetAndStandsStillAtTimeScaleZero) {
   Object& popup = world.NewObject("Popup");
-  popup.localScale = {0, 0, 1};
+  popup.SetLocalScale({0, 0, 1});
   int completed = 0;
   tweens.ScaleTo(popup, {2, 2, 1}, TweenTiming::Seconds(0.5f), Ease::Linear, [&] { ++completed; });
 
   Frames(15);
-  ExpectNear(popup.localScale, {1, 1, 1});
+  ExpectNear(popup.LocalScale(), {1, 1, 1});
   world.clock.timeScale = 0;
   Frames(20);
-  ExpectNear(popup.localScale, {1, 1, 1});
+  ExpectNear(popup.LocalScale(), {1, 1, 1});
   world.clock.timeScale = 1;
   Frames(14);
   EXPECT_EQ(completed, 0);
   Frames(1);
-  ExpectNear(popup.localScale, {2, 2, 1});
+  ExpectNear(popup.LocalScale(), {2, 2, 1});
   EXPECT_EQ(completed, 1);
   Frames(10);
   EXPECT_EQ(completed, 1);
@@ -33,15 +33,15 @@ TEST_F(AnimGlueTest, ScaleToReachesItsTargetAndStandsStillAtTimeScaleZero) {
 
 TEST_F(AnimGlueTest, MoveToWorksInWorldSpaceUnderAParent) {
   Object& parent = world.NewObject("Level");
-  parent.localPosition = {10, 0, 0};
-  parent.localScale = {2, 2, 1};
+  parent.SetLocalPosition({10, 0, 0});
+  parent.SetLocalScale({2, 2, 1});
   Object& child = world.NewObject("Coin", &parent);
   tweens.MoveTo(child, {-5, 3, 0}, TweenTiming::Seconds(0.25f));
   Frames(8);
   EXPECT_GT(child.Position().x, -5);
   Frames(7);
   ExpectNear(child.Position(), {-5, 3, 0});
-  ExpectNear(child.localPosition, {-7.5f, 1.5f, 0});
+  ExpectNear(child.LocalPosition(), {-7.5f, 1.5f, 0});
 }
 
 // Asks for the same slide every frame, as a popup routine started each frame does.
@@ -56,7 +56,7 @@ struct Slider : Component {
 
 TEST_F(AnimGlueTest, IdenticalMoveRequestedEveryFrameSlidesOnce) {
   Object& popup = world.BuildObject("Popup");
-  popup.localPosition = {-25, 1, 0};
+  popup.SetLocalPosition({-25, 1, 0});
   popup.Add<Slider>().target = {-12.5f, 1, 0};
   world.Adopt(popup);
 

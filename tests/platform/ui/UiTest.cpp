@@ -174,7 +174,7 @@ TEST_F(UiTest, RectTransformLaysOutInItsParentsRect) {
   cornerRect.anchoredPosition = {-20, -10};
   EXPECT_EQ(panelRect.ScreenRect(), (Rect{{100, 100}, {1820, 980}}));
   EXPECT_EQ(cornerRect.ScreenRect(), (Rect{{1500, 870}, {1800, 970}}));
-  corner.localScale = {2, 1, 1};  // about the pivot at the right edge
+  corner.SetLocalScale({2, 1, 1});  // about the pivot at the right edge
   EXPECT_EQ(cornerRect.ScreenRect(), (Rect{{1200, 870}, {1800, 970}}));
 }
 

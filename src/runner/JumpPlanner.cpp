@@ -268,16 +268,24 @@ struct JumpPlanner::Untouched::Frames {
 
 // FlyHolds' working room, kept from call to call so that its runs are copied into the room they have.
 struct JumpPlanner::Holds {
-  Run trunk;                 // the longest hold's flight
-  std::vector<Run> forks;    // the shorter ones, once they have forked off
-  std::vector<bool> forked;  // by shorter hold
-  std::vector<bool> given;   // by hold
+  struct Hold {
+    int forksAt = 0;      // the frame from which it flies apart from the longest
+    bool forked = false;  // flying on its own
+    bool given = false;
+  };
+  Run trunk;               // the longest hold's flight
+  std::vector<Run> forks;  // the shorter ones, once they have forked off
+  std::vector<Hold> holds;
 };
 
 JumpPlanner::JumpPlanner(const CourseView& view, const JumpModel& model, const Shape& shape)
     : view(view), model(model), shape(shape), holdsRoom(std::make_unique<Holds>()) {}
 
 JumpPlanner::~JumpPlanner() = default;
+
+int JumpPlanner::Renewals(int hold) const {
+  return std::min(hold + 1, model.maxStarts - 1);
+}
 
 JumpPlanner::Run JumpPlanner::Begin(const State& from) const {
   Run run;
@@ -396,7 +404,7 @@ bool JumpPlanner::Advance(Run& run, const State& from, const std::optional<Plan>
     if (under) track.cat.air = false;
     track.grounded = under ? track.grounded + 1 : 0;
     if (k == 0 && plan && f == plan->wait && under) {
-      planned = {f, f + std::min(plan->hold + 1, model.maxStarts - 1)};
+      planned = {f, f + Renewals(plan->hold)};
       flight.jumped = true;
     }
     if (track.cat.x < track.cat.placeX) track.cat.x += track.cat.runSpeed * model.frameSeconds;
@@ -505,30 +513,25 @@ std::vector<JumpPlanner::Flight> JumpPlanner::FlyHolds(const Untouched& untouche
   }
   // The touch renews from frame `wait` to `wait + Renewals(hold)`; every body is at least a frame behind it,
   // so until frame `wait + Renewals(hold) + 1` starts, nothing tells a shorter hold from a longer one.
-  auto renewals = [&](int hold) { return std::min(hold + 1, model.maxStarts - 1); };
   const std::size_t longest = holds.size() - 1;
   std::vector<Run>& forks = holdsRoom->forks;
   if (forks.size() < longest) forks.resize(longest);
-  std::vector<bool>& forked = holdsRoom->forked;
-  forked.assign(longest, false);
   // Until it forks off, a shorter hold stands where the longest one does, and is given up with it.
-  std::vector<bool>& given = holdsRoom->given;
-  given.assign(holds.size(), false);
+  std::vector<Holds::Hold>& state = holdsRoom->holds;
+  state.assign(holds.size(), {});
+  for (std::size_t i = 0; i < holds.size(); ++i) state[i].forksAt = wait + Renewals(holds[i]) + 1;
   Run& run = holdsRoom->trunk;
   run = shared.starts[std::size_t(wait)];
-  // The flight of `holds[i]` where the longest stands, before it has forked off.
-  auto fork = [&](std::size_t i, Run& at) -> Run& {
-    at = run;
-    if (run.flight.jumped) at.planned.last = run.planned.first + renewals(holds[i]);
-    return at;
-  };
   const Plan plan{wait, holds[longest]};
   std::optional<Outlook> asked;  // as in FlyOn
   for (bool going = true; going && run.f < frames;) {
     for (std::size_t i = 0; i < longest; ++i)
-      if (run.f == wait + renewals(holds[i]) + 1 && run.flight.jumped && !given[i]) {
-        fork(i, forks[i]);
-        forked[i] = true;
+      if (run.f == state[i].forksAt && run.flight.jumped && !state[i].given) {
+        // The flight of `holds[i]` where the longest stands.
+        Run& fork = forks[i];
+        fork = run;
+        fork.planned.last = run.planned.first + Renewals(holds[i]);
+        state[i].forked = true;
       }
     going = Advance(run, shared.from, plan, settle);
     if (!going || !worth) continue;
@@ -536,25 +539,28 @@ std::vector<JumpPlanner::Flight> JumpPlanner::FlyHolds(const Untouched& untouche
     const bool changed = outlook != asked;
     asked = outlook;
     going = false;
+    // The holds given up in this frame stand where the longest does (Resume sets their own last renewal).
+    std::shared_ptr<const Run> stood;
     for (std::size_t i = 0; i < holds.size(); ++i) {
-      if (given[i] || (i < longest && forked[i])) continue;
-      if (changed) given[i] = !worth(Plan{wait, holds[i]}, outlook);
-      going = going || !given[i];
-      if (!given[i]) continue;
+      Holds::Hold& hold = state[i];
+      if (hold.given || hold.forked) continue;
+      if (changed) hold.given = !worth(Plan{wait, holds[i]}, outlook);
+      going = going || !hold.given;
+      if (!hold.given) continue;
       Flight& bound = flights[i];
       bound.leadSafe = outlook.leadSafe;
       bound.survivors = outlook.alive;
       bound.margin = outlook.margin;
       bound.jumped = run.flight.jumped;
       bound.cut = true;
-      Run at;
-      bound.stood = std::make_shared<const Run>(std::move(fork(i, at)));
+      if (!stood) stood = std::make_shared<const Run>(run);
+      bound.stood = stood;
     }
   }
-  if (!given[longest]) flights[longest] = Finish(run, shared.from);
+  if (!state[longest].given) flights[longest] = Finish(run, shared.from);
   for (std::size_t i = 0; i < longest; ++i) {
-    if (given[i]) continue;
-    if (!forked[i])  // the longest flight ended before telling them apart
+    if (state[i].given) continue;
+    if (!state[i].forked)  // the longest flight ended before telling them apart
       flights[i] = Fly(untouched, {wait, holds[i]}, frames, settle, worth);
     else
       flights[i] = FlyOn(forks[i], shared.from, Plan{wait, holds[i]}, frames, settle, worth);
@@ -566,6 +572,8 @@ JumpPlanner::Flight JumpPlanner::Resume(const Untouched& untouched, Plan plan, c
                                         int frames, int settle, const Worth& worth) const {
   if (!given.stood) return Fly(untouched, plan, frames, settle, worth);
   Run run = *given.stood;
+  // A hold given up before it forked off stood where a longer one did.
+  if (run.flight.jumped) run.planned.last = run.planned.first + Renewals(plan.hold);
   run.flight.cut = false;
   return FlyOn(run, untouched.frames->from, plan, frames, settle, worth);
 }

@@ -60,7 +60,9 @@ class JumpPlanner {
     // Given up once it could no longer end well enough (see Worth); `leadSafe`, `survivors` and `margin` are
     // then the most it could still have ended with.
     bool cut = false;
-    std::shared_ptr<const Run> stood;  // given up, where it stood then (see Resume)
+    // Given up, where it stood then (see Resume); holds of a touch given up in the same frame before they
+    // flew apart share the longest one's.
+    std::shared_ptr<const Run> stood;
   };
   // The best a flight under way can still end with: its cats can only be lost, and each living cat's margin
   // can only narrow (the flight's margin is the narrowest of the cats that come through).
@@ -128,6 +130,8 @@ class JumpPlanner {
   void EachGroundNear(const Track& cat, Visit visit) const;
   void Gather(Track& cat, float shift) const;
   Run Begin(const State& from) const;
+  // The frames after the touch's own in which a touch held `hold` frames renews the jump.
+  int Renewals(int hold) const;
   // Frames no Untouched holds, or new ones.
   std::shared_ptr<Untouched::Frames> UnusedFrames() const;
   // Flies frame `run.f` and moves on; false when the flight ends there.

@@ -1,9 +1,10 @@
 #include "runner/JumpPlanner.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <utility>
 
 #include "game/player/CatchTheCats.h"
 #include "game/player/PlayerManager.h"
@@ -16,11 +17,10 @@ constexpr float kTouching = 0.01f;     // boxes closer than this do not count as
 // Hazards and ground further than this along x from a cat's box leave its clearance as it is (capped at
 // kEnough), with room to spare for rounding.
 constexpr float kClearanceReach = 2 * JumpPlanner::kEnough;
-// A cat's nearby boxes are gathered for this much travel along the course either way, with this much more
-// room for rounding; a window holds at most kNearMost of each kind, else the cat looks at all of them.
-constexpr float kNearTravel = 4;
+// The course is cut into stretches this wide, by where a cat's origin is along it; each has the boxes any
+// question about a cat there can reach, with this much more room for rounding.
+constexpr float kStretch = 4;
 constexpr float kNearRoom = 0.5f;
-constexpr int kNearMost = 32;
 
 bool Overlap(const WorldBox& a, const WorldBox& b) {
   return a.left < b.right - kTouching && a.right > b.left + kTouching && a.bottom < b.top - kTouching &&
@@ -55,15 +55,16 @@ int NextInReach(int frame, float gap, float closing) {
 
 }  // namespace
 
-// The ground boxes and still hazards whose x extent comes near a cat, by number in the view's lists, gathered
-// at course position `at` of its origin: good for every question about the cat while it stays within
-// kNearTravel of there. Most of a course lies far from the pack at any moment.
+// The ground boxes and still hazards of the view near a cat, in the view's order: those of the stretch of
+// course its origin is in, good while it stays there. Most of a course lies far from the pack at any moment.
 struct JumpPlanner::Near {
-  bool gathered = false;
-  float at = 0;
-  int groundCount = -1, hazardCount = -1;  // -1: too many to hold, look at all
-  std::array<short, kNearMost> ground{}, hazards{};
-  float groundTop = 0;  // the highest top of the ground boxes (-inf: none)
+  // The stretch, from `from` up to `to`; empty, it holds for no position, and the first step gathers.
+  float from = std::numeric_limits<float>::infinity(), to = -from;
+  int stretch = -2;  // its number; -1 before the first, the count after the last, -2 none yet
+  const WorldBox* const* ground = nullptr;
+  const WorldBox* const* hazards = nullptr;
+  int groundCount = 0, hazardCount = 0;
+  float groundTop = -std::numeric_limits<float>::infinity();  // the highest top of the ground boxes
 };
 
 struct JumpPlanner::Track {
@@ -76,61 +77,159 @@ struct JumpPlanner::Track {
   Near near;
 };
 
-void JumpPlanner::Gather(Track& track, float shift) const {
-  Near& near = track.near;
-  near.gathered = true;
-  near.at = track.cat.x + shift;
-  // Every box any question about the cat's box or feet can reach from anywhere within the travel.
-  const float reach = kClearanceReach + kNearTravel + kNearRoom;
-  const float from = near.at + std::min(shape.left, shape.feetX - shape.feetRadius) - reach;
-  const float to = near.at + std::max(shape.right, shape.feetX + shape.feetRadius) + reach;
-  auto gather = [&](auto&& boxOf, std::size_t count, auto take, std::array<short, kNearMost>& into) {
-    int held = 0;
-    for (std::size_t i = 0; i < count && held >= 0; ++i) {
-      const WorldBox& box = boxOf(i);
-      if (!take(i) || box.right < from || box.left > to) continue;
-      if (held == kNearMost || i > std::size_t(std::numeric_limits<short>::max()))
-        held = -1;
-      else
-        into[std::size_t(held++)] = short(i);
-    }
-    return held;
-  };
+// Every stretch's nearby boxes, worked out once for the view and the cat's shape as they were read.
+struct JumpPlanner::Stretches {
+  // What they were worked out from.
+  bool read = false;
+  std::vector<WorldBox> ground, hazards;
+  std::vector<char> charges;
+  float fromOffset = 0, toOffset = 0;  // the reach of a question about a cat, from its origin's x
+  // Stretch k begins at Edge(k); the last one ends at Edge(count). Before and after them nothing is near.
+  float origin = 0;
+  std::size_t count = 0;
+  float Edge(std::size_t k) const { return origin + float(k) * kStretch; }
+  // By stretch, where its boxes begin in `nearGround` and `nearHazards`, and one past the last one's.
+  std::vector<std::size_t> groundAt, hazardsAt;
+  std::vector<const WorldBox*> nearGround, nearHazards;
+  std::vector<float> groundTop;                            // by stretch
+  std::vector<std::pair<std::size_t, std::size_t>> spans;  // working room: by box, the stretches it is near
+};
+
+void JumpPlanner::ReadView() const {
+  Stretches& s = *stretches;
+  // Every box any question about the cat's box or feet can reach.
+  const float reach = kClearanceReach + kNearRoom;
+  const float fromOffset = std::min(shape.left, shape.feetX - shape.feetRadius) - reach;
+  const float toOffset = std::max(shape.right, shape.feetX + shape.feetRadius) + reach;
   const auto& ground = view.Ground();
   const auto& hazards = view.Hazards();
-  near.groundCount = gather([&](std::size_t i) -> const WorldBox& { return ground[i]; }, ground.size(),
-                            [](std::size_t) { return true; }, near.ground);
-  near.hazardCount = gather([&](std::size_t i) -> const WorldBox& { return hazards[i].box; }, hazards.size(),
-                            [&](std::size_t i) { return !hazards[i].charges; }, near.hazards);
-  near.groundTop = -std::numeric_limits<float>::infinity();
-  EachGroundNear(track, [&](const WorldBox& box) {
-    near.groundTop = std::max(near.groundTop, box.top);
-    return true;
+  auto same = [](const WorldBox& a, const WorldBox& b) { return std::memcmp(&a, &b, sizeof(WorldBox)) == 0; };
+  bool unchanged = s.read && s.fromOffset == fromOffset && s.toOffset == toOffset &&
+                   std::equal(ground.begin(), ground.end(), s.ground.begin(), s.ground.end(), same) &&
+                   hazards.size() == s.hazards.size();
+  for (std::size_t i = 0; unchanged && i < hazards.size(); ++i)
+    unchanged = same(hazards[i].box, s.hazards[i]) && hazards[i].charges == bool(s.charges[i]);
+  if (unchanged) return;
+  s.read = true;
+  s.ground.assign(ground.begin(), ground.end());
+  s.hazards.clear();
+  s.charges.clear();
+  for (const auto& hazard : hazards) {
+    s.hazards.push_back(hazard.box);
+    s.charges.push_back(hazard.charges);
+  }
+  s.fromOffset = fromOffset;
+  s.toOffset = toOffset;
+  // The stretches cover every origin position from which a question reaches any box.
+  float lo = std::numeric_limits<float>::infinity(), hi = -lo;
+  for (const WorldBox& box : ground) lo = std::min(lo, box.left), hi = std::max(hi, box.right);
+  for (const auto& hazard : hazards)
+    if (!hazard.charges) lo = std::min(lo, hazard.box.left), hi = std::max(hi, hazard.box.right);
+  s.count = 0;
+  if (lo <= hi && std::isfinite(lo) && std::isfinite(hi)) {
+    s.origin = lo - toOffset - kStretch;
+    s.count = std::size_t(std::ceil((hi - fromOffset - s.origin) / kStretch)) + 1;
+  }
+  const std::size_t count = s.count;
+  // The stretches a box is near (some question from within them reaches it), first and one past the last:
+  // from a guess by its place, the first whose questions reach back to it, then on while they do not pass it.
+  auto span = [&](const WorldBox& box) {
+    const float guess = (box.left - toOffset - s.origin) / kStretch;
+    std::size_t k = guess > 0 ? std::size_t(std::min(guess, float(count))) : 0;
+    while (k > 0 && box.left <= s.Edge(k) + toOffset) --k;
+    while (k < count && box.left > s.Edge(k + 1) + toOffset) ++k;
+    std::size_t end = k;
+    while (end < count && !(box.right < s.Edge(end) + fromOffset)) ++end;
+    return std::pair(k, end);
+  };
+  // Each kind's boxes by stretch, in the view's order.
+  auto fill = [&](std::vector<std::size_t>& at, std::vector<const WorldBox*>& boxes, auto each) {
+    s.spans.clear();
+    at.assign(count + 1, 0);
+    each([&](const WorldBox& box) {
+      s.spans.push_back(span(box));
+      for (std::size_t k = s.spans.back().first; k < s.spans.back().second; ++k) ++at[k + 1];
+    });
+    for (std::size_t k = 0; k < count; ++k) at[k + 1] += at[k];
+    boxes.resize(at[count]);
+    std::size_t box = 0;
+    each([&](const WorldBox& near) {
+      const auto [first, end] = s.spans[box++];
+      for (std::size_t k = first; k < end; ++k) boxes[at[k]++] = &near;
+    });
+    // Each stretch's room now begins where the next one's did.
+    for (std::size_t k = count; k > 0; --k) at[k] = at[k - 1];
+    at[0] = 0;
+  };
+  fill(s.groundAt, s.nearGround, [&](auto take) {
+    for (const WorldBox& box : ground) take(box);
   });
+  fill(s.hazardsAt, s.nearHazards, [&](auto take) {
+    for (const auto& hazard : hazards)
+      if (!hazard.charges) take(hazard.box);
+  });
+  s.groundTop.assign(count, -std::numeric_limits<float>::infinity());
+  for (std::size_t k = 0; k < count; ++k)
+    for (std::size_t i = s.groundAt[k]; i < s.groundAt[k + 1]; ++i)
+      s.groundTop[k] = std::max(s.groundTop[k], s.nearGround[i]->top);
+}
+
+void JumpPlanner::Gather(Track& track, float shift) const {
+  const Stretches& s = *stretches;
+  const float at = track.cat.x + shift;
+  Near& near = track.near;
+  const float inf = std::numeric_limits<float>::infinity();
+  const int count = int(s.count);
+  int k = near.stretch + 1;
+  // Mostly the cat has moved on into the next stretch; else a guess by its place, then set right.
+  if (!(near.stretch >= -1 && k < count && at >= near.to && at < s.Edge(std::size_t(k + 1)))) {
+    if (count == 0 || !(at >= s.Edge(0))) {
+      k = -1;
+    } else if (at >= s.Edge(std::size_t(count))) {
+      k = count;
+    } else {
+      const float guess = (at - s.origin) / kStretch;
+      k = guess < float(count) ? int(guess) : count - 1;
+      while (k > 0 && at < s.Edge(std::size_t(k))) --k;
+      while (k + 1 < count && at >= s.Edge(std::size_t(k + 1))) ++k;
+    }
+  }
+  near.stretch = k;
+  if (k < 0 || k >= count) {
+    near.from = k < 0 ? -inf : s.Edge(std::size_t(count));
+    near.to = k < 0 && count > 0 ? s.Edge(0) : inf;
+    near.groundCount = near.hazardCount = 0;
+    near.groundTop = -inf;
+    return;
+  }
+  const auto i = std::size_t(k);
+  near.from = s.Edge(i);
+  near.to = s.Edge(i + 1);
+  near.ground = s.nearGround.data() + s.groundAt[i];
+  near.groundCount = int(s.groundAt[i + 1] - s.groundAt[i]);
+  near.hazards = s.nearHazards.data() + s.hazardsAt[i];
+  near.hazardCount = int(s.hazardsAt[i + 1] - s.hazardsAt[i]);
+  near.groundTop = s.groundTop[i];
 }
 
 void JumpPlanner::Nearby(Track& track, float shift) const {
   const Near& near = track.near;
-  if (!near.gathered || std::fabs(track.cat.x + shift - near.at) > kNearTravel) Gather(track, shift);
+  const float at = track.cat.x + shift;
+  if (at < near.from || at >= near.to) Gather(track, shift);
 }
 
 template <class Visit>
 void JumpPlanner::EachNear(const Track& track, bool ground, Visit visit) const {
   const Near& near = track.near;
   const int count = ground ? near.groundCount : near.hazardCount;
-  const auto& numbers = ground ? near.ground : near.hazards;
+  const WorldBox* const* boxes = ground ? near.ground : near.hazards;
   for (int k = 0; k < count; ++k)
-    if (!visit(std::size_t(numbers[std::size_t(k)]))) return;
-  if (count >= 0) return;
-  const auto& hazards = view.Hazards();
-  const std::size_t all = ground ? view.Ground().size() : hazards.size();
-  for (std::size_t i = 0; i < all; ++i)
-    if ((ground || !hazards[i].charges) && !visit(i)) return;
+    if (!visit(*boxes[k])) return;
 }
 
 template <class Visit>
 void JumpPlanner::EachGroundNear(const Track& track, Visit visit) const {
-  EachNear(track, true, [&](std::size_t i) { return visit(view.Ground()[i]); });
+  EachNear(track, true, visit);
 }
 
 WorldBox JumpPlanner::BoxOf(const Track& track, float shift) const {
@@ -159,8 +258,8 @@ bool JumpPlanner::ClearOfHazards(const Track& track, const WorldBox& box, float&
   };
   // A hazard that stays in place has not drifted.
   bool hit = false;
-  EachNear(track, false, [&](std::size_t i) {
-    hit = !clear(view.Hazards()[i].box);
+  EachNear(track, false, [&](const WorldBox& hazard) {
+    hit = !clear(hazard);
     return !hit;
   });
   if (hit) return false;
@@ -279,7 +378,11 @@ struct JumpPlanner::Holds {
 };
 
 JumpPlanner::JumpPlanner(const CourseView& view, const JumpModel& model, const Shape& shape)
-    : view(view), model(model), shape(shape), holdsRoom(std::make_unique<Holds>()) {}
+    : view(view),
+      model(model),
+      shape(shape),
+      holdsRoom(std::make_unique<Holds>()),
+      stretches(std::make_unique<Stretches>()) {}
 
 JumpPlanner::~JumpPlanner() = default;
 
@@ -288,6 +391,7 @@ int JumpPlanner::Renewals(int hold) const {
 }
 
 JumpPlanner::Run JumpPlanner::Begin(const State& from) const {
+  ReadView();
   Run run;
   run.tracks.reserve(from.cats.size());
   for (const Cat& cat : from.cats) run.tracks.push_back({cat, true, cat.air, 0, kEnough, nullptr, {}});

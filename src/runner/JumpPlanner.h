@@ -117,15 +117,19 @@ class JumpPlanner {
   struct Near;
   struct Charger;
   struct Holds;
+  struct Stretches;
   // One physics step of a cat at course shift `shift`; false when it is lost.
   bool Step(Track& cat, float shift) const;
-  // Gathers the boxes near the cat afresh if it has travelled too far from where they were gathered.
+  // Works out the boxes near each stretch of the course again if the view or the cat's shape has changed
+  // since they were.
+  void ReadView() const;
+  // Gathers the boxes near the cat afresh if it has left the stretch they were gathered for.
   void Nearby(Track& cat, float shift) const;
-  // Calls `visit` with the number of each ground box (`ground`), or of each hazard that stays in place, near
-  // the cat, ascending, until it returns false.
+  // Calls `visit` with each ground box (`ground`), or each hazard that stays in place, near the cat, in the
+  // view's order, until it returns false.
   template <class Visit>
   void EachNear(const Track& cat, bool ground, Visit visit) const;
-  // The same with the ground boxes themselves.
+  // The same with the ground boxes.
   template <class Visit>
   void EachGroundNear(const Track& cat, Visit visit) const;
   void Gather(Track& cat, float shift) const;
@@ -164,7 +168,8 @@ class JumpPlanner {
   // Every untouched flight's frames made so far: those no Untouched holds any more are filled again, in the
   // room they have, by the next FlyUntouched.
   mutable std::vector<std::shared_ptr<Untouched::Frames>> spareFrames;
-  std::unique_ptr<Holds> holdsRoom;  // FlyHolds' working room
+  std::unique_ptr<Holds> holdsRoom;      // FlyHolds' working room
+  std::unique_ptr<Stretches> stretches;  // the boxes near each stretch of the course
 };
 
 }  // namespace catpack

@@ -250,7 +250,10 @@ const WorldBox* JumpPlanner::GroundUnder(Track& track, float shift) const {
   return under;
 }
 
-bool JumpPlanner::ClearOfHazards(const Track& track, const WorldBox& box, float& clearance) const {
+// Inlined into Advance, as are GroundAround, Step and the charging hazards' frame: called for every cat or
+// frame flown, their calls would cost more than most of what they do.
+[[gnu::always_inline]] inline bool JumpPlanner::ClearOfHazards(const Track& track, const WorldBox& box,
+                                                               float& clearance) const {
   auto clear = [&](const WorldBox& hazard) {
     if (Overlap(box, hazard)) return false;
     clearance = std::min(clearance, Gap(box, hazard));
@@ -277,8 +280,6 @@ bool JumpPlanner::HighAbove(const Track& track, const WorldBox& box) const {
   return height > 0 && height * height > r * r && top < box.bottom - kEnough;
 }
 
-// Inlined into Advance, as are Step and the charging hazards' frame: called for every cat or frame flown,
-// their calls would cost more than most of what they do.
 [[gnu::always_inline]] inline float JumpPlanner::GroundAround(Track& track, float shift, const WorldBox& box,
                                                               float clearance) const {
   const float cx = track.cat.x + shift + shape.feetX, cy = track.cat.feet, r = shape.feetRadius;
@@ -294,7 +295,7 @@ bool JumpPlanner::HighAbove(const Track& track, const WorldBox& box) const {
   return clearance;
 }
 
-[[gnu::always_inline]] inline bool JumpPlanner::Step(Track& track, float shift) const {
+[[gnu::always_inline]] inline bool JumpPlanner::Step(Track& track, float shift, bool charging) const {
   Cat& cat = track.cat;
   const float lastBottom = cat.feet + (cat.air ? shape.airBottom : shape.runBottom);
   cat.velocity -= model.gravity * model.frameSeconds;
@@ -316,7 +317,7 @@ bool JumpPlanner::HighAbove(const Track& track, const WorldBox& box) const {
   if (ranInto) return false;
   // How close the box comes to a hazard, or to ground it would run into.
   float clearance = kEnough;
-  const bool hazards = track.near.hazardCount != 0 || !charged.empty();
+  const bool hazards = track.near.hazardCount != 0 || charging;
   if (hazards && !ClearOfHazards(track, box, clearance)) return false;
   // Most steps are in the air, well above all the ground.
   if (HighAbove(track, box))
@@ -347,6 +348,7 @@ struct JumpPlanner::Run {
   // The most the pack and any hazard close in on each other along x in a frame: the scroll, the cats' run
   // forward and the charge.
   float closing = 0;
+  int soonest = 0, latest = 0;  // the fewest and most frames from a renewal's start to a body
   int f = 0;
 };
 
@@ -401,6 +403,11 @@ JumpPlanner::Run JumpPlanner::Begin(const State& from) const {
     run.chargers[i].drift = from.drift[i];
   float runSpeed = 0;
   for (const Cat& cat : from.cats) runSpeed = std::max(runSpeed, std::fabs(cat.runSpeed));
+  for (std::size_t k = 0; k < from.cats.size(); ++k) {
+    const int delay = from.cats[k].delay;
+    run.soonest = k == 0 ? delay : std::min(run.soonest, delay);
+    run.latest = k == 0 ? delay : std::max(run.latest, delay);
+  }
   run.closing = (model.Fastest() + runSpeed + CatchTheCats::kChargeSpeed) * model.frameSeconds;
   return run;
 }
@@ -468,6 +475,14 @@ bool JumpPlanner::Advance(Run& run, const State& from, const std::optional<Plan>
   Flight& flight = run.flight;
   float& shift = run.shift;
   Charged(run, f);
+  const bool charging = !charged.empty();
+  // Renewals started from frame f - 1 - run.latest to f - 1 - run.soonest may reach a body in this one.
+  auto mayReach = [&](Starts starts) {
+    return starts.first <= f - 1 - run.soonest && starts.last >= f - 1 - run.latest;
+  };
+  const bool renewing = mayReach(earlier) || mayReach(planned);
+  const bool touching = plan && f == plan->wait;
+  int lastStart = std::max(earlier.last, planned.last);  // of a renewal
   bool settled = plan ? planned.last >= planned.first : true;
   Outlook outlook;
   // One cat after the other: a cat's step and callbacks touch only its own track, and the touch (in the
@@ -479,7 +494,7 @@ bool JumpPlanner::Advance(Run& run, const State& from, const std::optional<Plan>
     if (!track.alive) continue;
     // 1. Renewals started earlier reach the body; then the physics step.
     const int start = f - 1 - track.cat.delay;  // the start of the renewal that reaches the body now, if any
-    if (Within(earlier, start) || Within(planned, start)) {
+    if (renewing && (Within(earlier, start) || Within(planned, start))) {
       if (Within(planned, start) && start == planned.first) {
         // The takeoff: how much ground was left in front of the feet.
         const WorldBox* under = GroundUnder(track, shift);
@@ -490,7 +505,7 @@ bool JumpPlanner::Advance(Run& run, const State& from, const std::optional<Plan>
       track.cat.air = true;
       track.airborne = true;
     }
-    if (!Step(track, shift)) {
+    if (!Step(track, shift, charging)) {
       track.alive = false;
       if (k == 0) flight.leadSafe = false;
       if (flight.firstLoss < 0) flight.firstLoss = f;
@@ -498,7 +513,7 @@ bool JumpPlanner::Advance(Run& run, const State& from, const std::optional<Plan>
     }
     // 2. The frame callbacks: ground checks, the touch, the run forward.
     const WorldBox* under = track.under;
-    const int lastRenewal = std::max(earlier.last, planned.last) + track.cat.delay;
+    const int lastRenewal = lastStart + track.cat.delay;
     if (under && track.airborne && track.cat.velocity <= 0 && f > lastRenewal) {
       const auto span = view.GroundSpan(*under);
       const float feetX = track.cat.x + shift + shape.feetX;
@@ -507,8 +522,9 @@ bool JumpPlanner::Advance(Run& run, const State& from, const std::optional<Plan>
     }
     if (under) track.cat.air = false;
     track.grounded = under ? track.grounded + 1 : 0;
-    if (k == 0 && plan && f == plan->wait && under) {
+    if (k == 0 && touching && under) {
       planned = {f, f + Renewals(plan->hold)};
+      lastStart = std::max(earlier.last, planned.last);
       flight.jumped = true;
     }
     if (track.cat.x < track.cat.placeX) track.cat.x += track.cat.runSpeed * model.frameSeconds;

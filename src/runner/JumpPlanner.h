@@ -118,8 +118,9 @@ class JumpPlanner {
   struct Charger;
   struct Holds;
   struct Stretches;
-  // One physics step of a cat at course shift `shift`; false when it is lost.
-  bool Step(Track& cat, float shift) const;
+  // One physics step of a cat at course shift `shift`, with charging hazards near the pack or not; false
+  // when it is lost.
+  bool Step(Track& cat, float shift, bool charging) const;
   // Works out the boxes near each stretch of the course again if the view or the cat's shape has changed
   // since they were.
   void ReadView() const;

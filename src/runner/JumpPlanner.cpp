@@ -232,13 +232,6 @@ void JumpPlanner::EachGroundNear(const Track& track, Visit visit) const {
   EachNear(track, true, visit);
 }
 
-WorldBox JumpPlanner::BoxOf(const Track& track, float shift) const {
-  const Cat& cat = track.cat;
-  const float x = cat.x + shift;
-  return {x + shape.left, x + shape.right, cat.feet + (cat.air ? shape.airBottom : shape.runBottom),
-          cat.feet + (cat.air ? shape.airTop : shape.runTop)};
-}
-
 const WorldBox* JumpPlanner::GroundUnder(Track& track, float shift) const {
   const float cx = track.cat.x + shift + shape.feetX, cy = track.cat.feet, r = shape.feetRadius;
   const WorldBox* under = nullptr;
@@ -297,24 +290,29 @@ bool JumpPlanner::HighAbove(const Track& track, const WorldBox& box) const {
 
 [[gnu::always_inline]] inline bool JumpPlanner::Step(Track& track, float shift, bool charging) const {
   Cat& cat = track.cat;
-  const float lastBottom = cat.feet + (cat.air ? shape.airBottom : shape.runBottom);
+  // The box, relative to the feet as far as its height goes; its sides stay where they are in the step.
+  const float x = cat.x + shift, left = x + shape.left, right = x + shape.right;
+  const float below = cat.air ? shape.airBottom : shape.runBottom,
+              above = cat.air ? shape.airTop : shape.runTop;
+  const float lastBottom = cat.feet + below;
   cat.velocity -= model.gravity * model.frameSeconds;
   cat.feet += cat.velocity * model.frameSeconds;
-  WorldBox box = BoxOf(track, shift);
+  float bottom = cat.feet + below;
   Nearby(track, shift);
   bool ranInto = false;
   // A box above every top overlaps no ground.
-  if (box.bottom < track.near.groundTop - kTouching)
+  if (bottom < track.near.groundTop - kTouching)
     EachGroundNear(track, [&](const WorldBox& ground) {
-      if (!Overlap(box, ground)) return true;
+      if (!Overlap({left, right, bottom, cat.feet + above}, ground)) return true;
       ranInto = lastBottom < ground.top - kPenetration;  // ran into its side
       if (ranInto) return false;
-      cat.feet += ground.top - box.bottom;
+      cat.feet += ground.top - bottom;
       cat.velocity = std::max(cat.velocity, 0.0f);
-      box = BoxOf(track, shift);
+      bottom = cat.feet + below;
       return true;
     });
   if (ranInto) return false;
+  const WorldBox box{left, right, bottom, cat.feet + above};
   // How close the box comes to a hazard, or to ground it would run into.
   float clearance = kEnough;
   const bool hazards = track.near.hazardCount != 0 || charging;

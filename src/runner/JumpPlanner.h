@@ -151,7 +151,6 @@ class JumpPlanner {
   void Charged(Run& run, int f) const;
   // The ground under the cat's feet check, if it touches any.
   const WorldBox* GroundUnder(Track& cat, float shift) const;
-  WorldBox BoxOf(const Track& cat, float shift) const;
   // Whether the box stays out of every hazard, narrowing `clearance` to how close it comes to them.
   bool ClearOfHazards(const Track& cat, const WorldBox& box, float& clearance) const;
   // `clearance` narrowed to how close the box comes to ground it would run into; notes the ground under the

@@ -14,11 +14,9 @@ namespace {
 
 constexpr float kPenetration = 0.35f;  // a box this far into a surface it came down on is pushed back up
 constexpr float kTouching = 0.01f;     // boxes closer than this do not count as overlapping
-// Hazards and ground further than this along x from a cat's box leave its clearance as it is (capped at
-// kEnough), with room to spare for rounding.
-constexpr float kClearanceReach = 2 * JumpPlanner::kEnough;
-// The course is cut into stretches this wide, by where a cat's origin is along it; each has the boxes any
-// question about a cat there can reach, with this much more room for rounding.
+// Hazards and ground further than kEnough along x from a cat's box leave its clearance as it is (capped at
+// kEnough): the course is cut into stretches this wide, by where a cat's origin is along it, and each has the
+// boxes any question about a cat there can reach, with this much more room for rounding.
 constexpr float kStretch = 4;
 constexpr float kNearRoom = 0.5f;
 
@@ -98,7 +96,7 @@ struct JumpPlanner::Stretches {
 void JumpPlanner::ReadView() const {
   Stretches& s = *stretches;
   // Every box any question about the cat's box or feet can reach.
-  const float reach = kClearanceReach + kNearRoom;
+  const float reach = JumpPlanner::kEnough + kNearRoom;
   const float fromOffset = std::min(shape.left, shape.feetX - shape.feetRadius) - reach;
   const float toOffset = std::max(shape.right, shape.feetX + shape.feetRadius) + reach;
   const auto& ground = view.Ground();

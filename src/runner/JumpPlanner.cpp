@@ -15,8 +15,8 @@ namespace {
 constexpr float kPenetration = 0.35f;  // a box this far into a surface it came down on is pushed back up
 constexpr float kTouching = 0.01f;     // boxes closer than this do not count as overlapping
 // Hazards and ground further than kEnough along x from a cat's box leave its clearance as it is (capped at
-// kEnough): the course is cut into stretches this wide, by where a cat's origin is along it, and each has the
-// boxes any question about a cat there can reach, with this much more room for rounding.
+// kEnough). The course is cut into stretches kStretch wide, by where a cat's origin is along it; each has the
+// boxes any question about a cat there can reach, with kNearRoom more for rounding.
 constexpr float kStretch = 4;
 constexpr float kNearRoom = 0.5f;
 
@@ -77,8 +77,11 @@ struct JumpPlanner::Track {
 
 // Every stretch's nearby boxes, worked out once for the view and the cat's shape as they were read.
 struct JumpPlanner::Stretches {
-  // What they were worked out from.
+  // What they were worked out from: the view's boxes, where they were (the stretches point at them) and as
+  // they were.
   bool read = false;
+  const WorldBox* groundAt0 = nullptr;
+  const CourseView::Hazard* hazardsAt0 = nullptr;
   std::vector<WorldBox> ground, hazards;
   std::vector<char> charges;
   float fromOffset = 0, toOffset = 0;  // the reach of a question about a cat, from its origin's x
@@ -103,12 +106,15 @@ void JumpPlanner::ReadView() const {
   const auto& hazards = view.Hazards();
   auto same = [](const WorldBox& a, const WorldBox& b) { return std::memcmp(&a, &b, sizeof(WorldBox)) == 0; };
   bool unchanged = s.read && s.fromOffset == fromOffset && s.toOffset == toOffset &&
+                   s.groundAt0 == ground.data() && s.hazardsAt0 == hazards.data() &&
                    std::equal(ground.begin(), ground.end(), s.ground.begin(), s.ground.end(), same) &&
                    hazards.size() == s.hazards.size();
   for (std::size_t i = 0; unchanged && i < hazards.size(); ++i)
     unchanged = same(hazards[i].box, s.hazards[i]) && hazards[i].charges == bool(s.charges[i]);
   if (unchanged) return;
   s.read = true;
+  s.groundAt0 = ground.data();
+  s.hazardsAt0 = hazards.data();
   s.ground.assign(ground.begin(), ground.end());
   s.hazards.clear();
   s.charges.clear();

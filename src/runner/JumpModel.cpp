@@ -7,26 +7,29 @@
 namespace catpack {
 
 void JumpModel::RampAhead(float distance, const std::vector<Ceiling>& ceilings, int frames) {
-  speeds.clear();
+  speeds.resize(std::size_t(std::max(frames, 0)));
   fastest = 0;
-  speeds.reserve(std::size_t(std::max(frames, 0)));
   float now = speed, ceiling = maxSpeed, highest = maxSpeed;
   for (const Ceiling& step : ceilings) highest = std::max(highest, step.maxSpeed);
+  // The whole distance the ceiling was last worked out for: it only moves on with it.
+  float whole = -std::numeric_limits<float>::infinity();
   for (int frame = 0; frame < frames; ++frame) {
     // At or above every ceiling the speed stays as it is.
     fastest = std::max(fastest, std::fabs(now));
     if (now >= highest) {
-      speeds.resize(std::size_t(frames), now);
+      std::fill(speeds.begin() + frame, speeds.end(), now);
       return;
     }
     // As the game does each frame: the distance goes on at the speed, the ceiling follows the whole
     // distance, then the speed takes one step if it is below the ceiling.
     distance += now * frameSeconds;
-    const float whole = std::floor(distance);
-    for (const Ceiling& step : ceilings)
-      if (whole > step.above) ceiling = std::max(ceiling, step.maxSpeed);
+    if (distance >= whole + 1 || distance < whole) {
+      whole = std::floor(distance);
+      for (const Ceiling& step : ceilings)
+        if (whole > step.above) ceiling = std::max(ceiling, step.maxSpeed);
+    }
     if (now < ceiling) now += ramp;
-    speeds.push_back(now);
+    speeds[std::size_t(frame)] = now;
   }
   if (!speeds.empty()) fastest = std::max(fastest, std::fabs(speeds.back()));
 }

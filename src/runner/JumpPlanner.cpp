@@ -1,9 +1,10 @@
 #include "runner/JumpPlanner.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <utility>
 
 #include "game/player/CatchTheCats.h"
 #include "game/player/PlayerManager.h"
@@ -13,14 +14,11 @@ namespace {
 
 constexpr float kPenetration = 0.35f;  // a box this far into a surface it came down on is pushed back up
 constexpr float kTouching = 0.01f;     // boxes closer than this do not count as overlapping
-// Hazards and ground further than this along x from a cat's box leave its clearance as it is (capped at
-// kEnough), with room to spare for rounding.
-constexpr float kClearanceReach = 2 * JumpPlanner::kEnough;
-// A cat's nearby boxes are gathered for this much travel along the course either way, with this much more
-// room for rounding; a window holds at most kNearMost of each kind, else the cat looks at all of them.
-constexpr float kNearTravel = 4;
+// Hazards and ground further than kEnough along x from a cat's box leave its clearance as it is (capped at
+// kEnough). The course is cut into stretches kStretch wide, by where a cat's origin is along it; each has the
+// boxes any question about a cat there can reach, with kNearRoom more for rounding.
+constexpr float kStretch = 4;
 constexpr float kNearRoom = 0.5f;
-constexpr int kNearMost = 32;
 
 bool Overlap(const WorldBox& a, const WorldBox& b) {
   return a.left < b.right - kTouching && a.right > b.left + kTouching && a.bottom < b.top - kTouching &&
@@ -55,15 +53,16 @@ int NextInReach(int frame, float gap, float closing) {
 
 }  // namespace
 
-// The ground boxes and still hazards whose x extent comes near a cat, by number in the view's lists, gathered
-// at course position `at` of its origin: good for every question about the cat while it stays within
-// kNearTravel of there. Most of a course lies far from the pack at any moment.
+// The ground boxes and still hazards of the view near a cat, in the view's order: those of the stretch of
+// course its origin is in, good while it stays there. Most of a course lies far from the pack at any moment.
 struct JumpPlanner::Near {
-  bool gathered = false;
-  float at = 0;
-  int groundCount = -1, hazardCount = -1;  // -1: too many to hold, look at all
-  std::array<short, kNearMost> ground{}, hazards{};
-  float groundTop = 0;  // the highest top of the ground boxes (-inf: none)
+  // The stretch, from `from` up to `to`; empty, it holds for no position, and the first step gathers.
+  float from = std::numeric_limits<float>::infinity(), to = -from;
+  int stretch = -2;  // its number; -1 before the first, the count after the last, -2 none yet
+  const WorldBox* const* ground = nullptr;
+  const WorldBox* const* hazards = nullptr;
+  int groundCount = 0, hazardCount = 0;
+  float groundTop = -std::numeric_limits<float>::infinity();  // the highest top of the ground boxes
 };
 
 struct JumpPlanner::Track {
@@ -76,68 +75,165 @@ struct JumpPlanner::Track {
   Near near;
 };
 
-void JumpPlanner::Gather(Track& track, float shift) const {
-  Near& near = track.near;
-  near.gathered = true;
-  near.at = track.cat.x + shift;
-  // Every box any question about the cat's box or feet can reach from anywhere within the travel.
-  const float reach = kClearanceReach + kNearTravel + kNearRoom;
-  const float from = near.at + std::min(shape.left, shape.feetX - shape.feetRadius) - reach;
-  const float to = near.at + std::max(shape.right, shape.feetX + shape.feetRadius) + reach;
-  auto gather = [&](auto&& boxOf, std::size_t count, auto take, std::array<short, kNearMost>& into) {
-    int held = 0;
-    for (std::size_t i = 0; i < count && held >= 0; ++i) {
-      const WorldBox& box = boxOf(i);
-      if (!take(i) || box.right < from || box.left > to) continue;
-      if (held == kNearMost || i > std::size_t(std::numeric_limits<short>::max()))
-        held = -1;
-      else
-        into[std::size_t(held++)] = short(i);
-    }
-    return held;
-  };
+// Every stretch's nearby boxes, worked out once for the view and the cat's shape as they were read.
+struct JumpPlanner::Stretches {
+  // What they were worked out from: the view's boxes, where they were (the stretches point at them) and as
+  // they were.
+  bool read = false;
+  const WorldBox* groundAt0 = nullptr;
+  const CourseView::Hazard* hazardsAt0 = nullptr;
+  std::vector<WorldBox> ground, hazards;
+  std::vector<char> charges;
+  float fromOffset = 0, toOffset = 0;  // the reach of a question about a cat, from its origin's x
+  // Stretch k begins at Edge(k); the last one ends at Edge(count). Before and after them nothing is near.
+  float origin = 0;
+  std::size_t count = 0;
+  float Edge(std::size_t k) const { return origin + float(k) * kStretch; }
+  // By stretch, where its boxes begin in `nearGround` and `nearHazards`, and one past the last one's.
+  std::vector<std::size_t> groundAt, hazardsAt;
+  std::vector<const WorldBox*> nearGround, nearHazards;
+  std::vector<float> groundTop;                            // by stretch
+  std::vector<std::pair<std::size_t, std::size_t>> spans;  // working room: by box, the stretches it is near
+};
+
+void JumpPlanner::ReadView() const {
+  Stretches& s = *stretches;
+  // Every box any question about the cat's box or feet can reach.
+  const float reach = JumpPlanner::kEnough + kNearRoom;
+  const float fromOffset = std::min(shape.left, shape.feetX - shape.feetRadius) - reach;
+  const float toOffset = std::max(shape.right, shape.feetX + shape.feetRadius) + reach;
   const auto& ground = view.Ground();
   const auto& hazards = view.Hazards();
-  near.groundCount = gather([&](std::size_t i) -> const WorldBox& { return ground[i]; }, ground.size(),
-                            [](std::size_t) { return true; }, near.ground);
-  near.hazardCount = gather([&](std::size_t i) -> const WorldBox& { return hazards[i].box; }, hazards.size(),
-                            [&](std::size_t i) { return !hazards[i].charges; }, near.hazards);
-  near.groundTop = -std::numeric_limits<float>::infinity();
-  EachGroundNear(track, [&](const WorldBox& box) {
-    near.groundTop = std::max(near.groundTop, box.top);
-    return true;
+  auto same = [](const WorldBox& a, const WorldBox& b) { return std::memcmp(&a, &b, sizeof(WorldBox)) == 0; };
+  bool unchanged = s.read && s.fromOffset == fromOffset && s.toOffset == toOffset &&
+                   s.groundAt0 == ground.data() && s.hazardsAt0 == hazards.data() &&
+                   std::equal(ground.begin(), ground.end(), s.ground.begin(), s.ground.end(), same) &&
+                   hazards.size() == s.hazards.size();
+  for (std::size_t i = 0; unchanged && i < hazards.size(); ++i)
+    unchanged = same(hazards[i].box, s.hazards[i]) && hazards[i].charges == bool(s.charges[i]);
+  if (unchanged) return;
+  s.read = true;
+  s.groundAt0 = ground.data();
+  s.hazardsAt0 = hazards.data();
+  s.ground.assign(ground.begin(), ground.end());
+  s.hazards.clear();
+  s.charges.clear();
+  for (const auto& hazard : hazards) {
+    s.hazards.push_back(hazard.box);
+    s.charges.push_back(hazard.charges);
+  }
+  s.fromOffset = fromOffset;
+  s.toOffset = toOffset;
+  // The stretches cover every origin position from which a question reaches any box.
+  float lo = std::numeric_limits<float>::infinity(), hi = -lo;
+  for (const WorldBox& box : ground) lo = std::min(lo, box.left), hi = std::max(hi, box.right);
+  for (const auto& hazard : hazards)
+    if (!hazard.charges) lo = std::min(lo, hazard.box.left), hi = std::max(hi, hazard.box.right);
+  s.count = 0;
+  if (lo <= hi && std::isfinite(lo) && std::isfinite(hi)) {
+    s.origin = lo - toOffset - kStretch;
+    s.count = std::size_t(std::ceil((hi - fromOffset - s.origin) / kStretch)) + 1;
+  }
+  const std::size_t count = s.count;
+  // The stretches a box is near (some question from within them reaches it), first and one past the last:
+  // from a guess by its place, the first whose questions reach back to it, then on while they do not pass it.
+  auto span = [&](const WorldBox& box) {
+    const float guess = (box.left - toOffset - s.origin) / kStretch;
+    std::size_t k = guess > 0 ? std::size_t(std::min(guess, float(count))) : 0;
+    while (k > 0 && box.left <= s.Edge(k) + toOffset) --k;
+    while (k < count && box.left > s.Edge(k + 1) + toOffset) ++k;
+    std::size_t end = k;
+    while (end < count && !(box.right < s.Edge(end) + fromOffset)) ++end;
+    return std::pair(k, end);
+  };
+  // Each kind's boxes by stretch, in the view's order.
+  auto fill = [&](std::vector<std::size_t>& at, std::vector<const WorldBox*>& boxes, auto each) {
+    s.spans.clear();
+    at.assign(count + 1, 0);
+    each([&](const WorldBox& box) {
+      s.spans.push_back(span(box));
+      for (std::size_t k = s.spans.back().first; k < s.spans.back().second; ++k) ++at[k + 1];
+    });
+    for (std::size_t k = 0; k < count; ++k) at[k + 1] += at[k];
+    boxes.resize(at[count]);
+    std::size_t box = 0;
+    each([&](const WorldBox& near) {
+      const auto [first, end] = s.spans[box++];
+      for (std::size_t k = first; k < end; ++k) boxes[at[k]++] = &near;
+    });
+    // Each stretch's room now begins where the next one's did.
+    for (std::size_t k = count; k > 0; --k) at[k] = at[k - 1];
+    at[0] = 0;
+  };
+  fill(s.groundAt, s.nearGround, [&](auto take) {
+    for (const WorldBox& box : ground) take(box);
   });
+  fill(s.hazardsAt, s.nearHazards, [&](auto take) {
+    for (const auto& hazard : hazards)
+      if (!hazard.charges) take(hazard.box);
+  });
+  s.groundTop.assign(count, -std::numeric_limits<float>::infinity());
+  for (std::size_t k = 0; k < count; ++k)
+    for (std::size_t i = s.groundAt[k]; i < s.groundAt[k + 1]; ++i)
+      s.groundTop[k] = std::max(s.groundTop[k], s.nearGround[i]->top);
+}
+
+void JumpPlanner::Gather(Track& track, float shift) const {
+  const Stretches& s = *stretches;
+  const float at = track.cat.x + shift;
+  Near& near = track.near;
+  const float inf = std::numeric_limits<float>::infinity();
+  const int count = int(s.count);
+  int k = near.stretch + 1;
+  // Mostly the cat has moved on into the next stretch; else a guess by its place, then set right.
+  if (!(near.stretch >= -1 && k < count && at >= near.to && at < s.Edge(std::size_t(k + 1)))) {
+    if (count == 0 || !(at >= s.Edge(0))) {
+      k = -1;
+    } else if (at >= s.Edge(std::size_t(count))) {
+      k = count;
+    } else {
+      const float guess = (at - s.origin) / kStretch;
+      k = guess < float(count) ? int(guess) : count - 1;
+      while (k > 0 && at < s.Edge(std::size_t(k))) --k;
+      while (k + 1 < count && at >= s.Edge(std::size_t(k + 1))) ++k;
+    }
+  }
+  near.stretch = k;
+  if (k < 0 || k >= count) {
+    near.from = k < 0 ? -inf : s.Edge(std::size_t(count));
+    near.to = k < 0 && count > 0 ? s.Edge(0) : inf;
+    near.groundCount = near.hazardCount = 0;
+    near.groundTop = -inf;
+    return;
+  }
+  const auto i = std::size_t(k);
+  near.from = s.Edge(i);
+  near.to = s.Edge(i + 1);
+  near.ground = s.nearGround.data() + s.groundAt[i];
+  near.groundCount = int(s.groundAt[i + 1] - s.groundAt[i]);
+  near.hazards = s.nearHazards.data() + s.hazardsAt[i];
+  near.hazardCount = int(s.hazardsAt[i + 1] - s.hazardsAt[i]);
+  near.groundTop = s.groundTop[i];
 }
 
 void JumpPlanner::Nearby(Track& track, float shift) const {
   const Near& near = track.near;
-  if (!near.gathered || std::fabs(track.cat.x + shift - near.at) > kNearTravel) Gather(track, shift);
+  const float at = track.cat.x + shift;
+  if (at < near.from || at >= near.to) Gather(track, shift);
 }
 
 template <class Visit>
 void JumpPlanner::EachNear(const Track& track, bool ground, Visit visit) const {
   const Near& near = track.near;
   const int count = ground ? near.groundCount : near.hazardCount;
-  const auto& numbers = ground ? near.ground : near.hazards;
+  const WorldBox* const* boxes = ground ? near.ground : near.hazards;
   for (int k = 0; k < count; ++k)
-    if (!visit(std::size_t(numbers[std::size_t(k)]))) return;
-  if (count >= 0) return;
-  const auto& hazards = view.Hazards();
-  const std::size_t all = ground ? view.Ground().size() : hazards.size();
-  for (std::size_t i = 0; i < all; ++i)
-    if ((ground || !hazards[i].charges) && !visit(i)) return;
+    if (!visit(*boxes[k])) return;
 }
 
 template <class Visit>
 void JumpPlanner::EachGroundNear(const Track& track, Visit visit) const {
-  EachNear(track, true, [&](std::size_t i) { return visit(view.Ground()[i]); });
-}
-
-WorldBox JumpPlanner::BoxOf(const Track& track, float shift) const {
-  const Cat& cat = track.cat;
-  const float x = cat.x + shift;
-  return {x + shape.left, x + shape.right, cat.feet + (cat.air ? shape.airBottom : shape.runBottom),
-          cat.feet + (cat.air ? shape.airTop : shape.runTop)};
+  EachNear(track, true, visit);
 }
 
 const WorldBox* JumpPlanner::GroundUnder(Track& track, float shift) const {
@@ -151,7 +247,10 @@ const WorldBox* JumpPlanner::GroundUnder(Track& track, float shift) const {
   return under;
 }
 
-bool JumpPlanner::ClearOfHazards(const Track& track, const WorldBox& box, float& clearance) const {
+// Inlined into Advance, as are GroundAround, Step and the charging hazards' frame: called for every cat or
+// frame flown, their calls would cost more than most of what they do.
+[[gnu::always_inline]] inline bool JumpPlanner::ClearOfHazards(const Track& track, const WorldBox& box,
+                                                               float& clearance) const {
   auto clear = [&](const WorldBox& hazard) {
     if (Overlap(box, hazard)) return false;
     clearance = std::min(clearance, Gap(box, hazard));
@@ -159,8 +258,8 @@ bool JumpPlanner::ClearOfHazards(const Track& track, const WorldBox& box, float&
   };
   // A hazard that stays in place has not drifted.
   bool hit = false;
-  EachNear(track, false, [&](std::size_t i) {
-    hit = !clear(view.Hazards()[i].box);
+  EachNear(track, false, [&](const WorldBox& hazard) {
+    hit = !clear(hazard);
     return !hit;
   });
   if (hit) return false;
@@ -178,8 +277,6 @@ bool JumpPlanner::HighAbove(const Track& track, const WorldBox& box) const {
   return height > 0 && height * height > r * r && top < box.bottom - kEnough;
 }
 
-// Inlined into Advance, as are Step and the charging hazards' frame: called for every cat or frame flown,
-// their calls would cost more than most of what they do.
 [[gnu::always_inline]] inline float JumpPlanner::GroundAround(Track& track, float shift, const WorldBox& box,
                                                               float clearance) const {
   const float cx = track.cat.x + shift + shape.feetX, cy = track.cat.feet, r = shape.feetRadius;
@@ -195,29 +292,34 @@ bool JumpPlanner::HighAbove(const Track& track, const WorldBox& box) const {
   return clearance;
 }
 
-[[gnu::always_inline]] inline bool JumpPlanner::Step(Track& track, float shift) const {
+[[gnu::always_inline]] inline bool JumpPlanner::Step(Track& track, float shift, bool charging) const {
   Cat& cat = track.cat;
-  const float lastBottom = cat.feet + (cat.air ? shape.airBottom : shape.runBottom);
+  // The box, relative to the feet as far as its height goes; its sides stay where they are in the step.
+  const float x = cat.x + shift, left = x + shape.left, right = x + shape.right;
+  const float below = cat.air ? shape.airBottom : shape.runBottom,
+              above = cat.air ? shape.airTop : shape.runTop;
+  const float lastBottom = cat.feet + below;
   cat.velocity -= model.gravity * model.frameSeconds;
   cat.feet += cat.velocity * model.frameSeconds;
-  WorldBox box = BoxOf(track, shift);
+  float bottom = cat.feet + below;
   Nearby(track, shift);
   bool ranInto = false;
   // A box above every top overlaps no ground.
-  if (box.bottom < track.near.groundTop - kTouching)
+  if (bottom < track.near.groundTop - kTouching)
     EachGroundNear(track, [&](const WorldBox& ground) {
-      if (!Overlap(box, ground)) return true;
+      if (!Overlap({left, right, bottom, cat.feet + above}, ground)) return true;
       ranInto = lastBottom < ground.top - kPenetration;  // ran into its side
       if (ranInto) return false;
-      cat.feet += ground.top - box.bottom;
+      cat.feet += ground.top - bottom;
       cat.velocity = std::max(cat.velocity, 0.0f);
-      box = BoxOf(track, shift);
+      bottom = cat.feet + below;
       return true;
     });
   if (ranInto) return false;
+  const WorldBox box{left, right, bottom, cat.feet + above};
   // How close the box comes to a hazard, or to ground it would run into.
   float clearance = kEnough;
-  const bool hazards = track.near.hazardCount != 0 || !charged.empty();
+  const bool hazards = track.near.hazardCount != 0 || charging;
   if (hazards && !ClearOfHazards(track, box, clearance)) return false;
   // Most steps are in the air, well above all the ground.
   if (HighAbove(track, box))
@@ -248,6 +350,7 @@ struct JumpPlanner::Run {
   // The most the pack and any hazard close in on each other along x in a frame: the scroll, the cats' run
   // forward and the charge.
   float closing = 0;
+  int soonest = 0, latest = 0;  // the fewest and most frames from a renewal's start to a body
   int f = 0;
 };
 
@@ -268,18 +371,31 @@ struct JumpPlanner::Untouched::Frames {
 
 // FlyHolds' working room, kept from call to call so that its runs are copied into the room they have.
 struct JumpPlanner::Holds {
-  Run trunk;                 // the longest hold's flight
-  std::vector<Run> forks;    // the shorter ones, once they have forked off
-  std::vector<bool> forked;  // by shorter hold
-  std::vector<bool> given;   // by hold
+  struct Hold {
+    int forksAt = 0;      // the frame from which it flies apart from the longest
+    bool forked = false;  // flying on its own
+    bool given = false;
+  };
+  Run trunk;               // the longest hold's flight
+  std::vector<Run> forks;  // the shorter ones, once they have forked off
+  std::vector<Hold> holds;
 };
 
 JumpPlanner::JumpPlanner(const CourseView& view, const JumpModel& model, const Shape& shape)
-    : view(view), model(model), shape(shape), holdsRoom(std::make_unique<Holds>()) {}
+    : view(view),
+      model(model),
+      shape(shape),
+      holdsRoom(std::make_unique<Holds>()),
+      stretches(std::make_unique<Stretches>()) {}
 
 JumpPlanner::~JumpPlanner() = default;
 
+int JumpPlanner::Renewals(int hold) const {
+  return std::min(hold + 1, model.maxStarts - 1);
+}
+
 JumpPlanner::Run JumpPlanner::Begin(const State& from) const {
+  ReadView();
   Run run;
   run.tracks.reserve(from.cats.size());
   for (const Cat& cat : from.cats) run.tracks.push_back({cat, true, cat.air, 0, kEnough, nullptr, {}});
@@ -289,6 +405,11 @@ JumpPlanner::Run JumpPlanner::Begin(const State& from) const {
     run.chargers[i].drift = from.drift[i];
   float runSpeed = 0;
   for (const Cat& cat : from.cats) runSpeed = std::max(runSpeed, std::fabs(cat.runSpeed));
+  for (std::size_t k = 0; k < from.cats.size(); ++k) {
+    const int delay = from.cats[k].delay;
+    run.soonest = k == 0 ? delay : std::min(run.soonest, delay);
+    run.latest = k == 0 ? delay : std::max(run.latest, delay);
+  }
   run.closing = (model.Fastest() + runSpeed + CatchTheCats::kChargeSpeed) * model.frameSeconds;
   return run;
 }
@@ -356,6 +477,14 @@ bool JumpPlanner::Advance(Run& run, const State& from, const std::optional<Plan>
   Flight& flight = run.flight;
   float& shift = run.shift;
   Charged(run, f);
+  const bool charging = !charged.empty();
+  // Renewals started from frame f - 1 - run.latest to f - 1 - run.soonest may reach a body in this one.
+  auto mayReach = [&](Starts starts) {
+    return starts.first <= f - 1 - run.soonest && starts.last >= f - 1 - run.latest;
+  };
+  const bool renewing = mayReach(earlier) || mayReach(planned);
+  const bool touching = plan && f == plan->wait;
+  int lastStart = std::max(earlier.last, planned.last);  // of a renewal
   bool settled = plan ? planned.last >= planned.first : true;
   Outlook outlook;
   // One cat after the other: a cat's step and callbacks touch only its own track, and the touch (in the
@@ -367,7 +496,7 @@ bool JumpPlanner::Advance(Run& run, const State& from, const std::optional<Plan>
     if (!track.alive) continue;
     // 1. Renewals started earlier reach the body; then the physics step.
     const int start = f - 1 - track.cat.delay;  // the start of the renewal that reaches the body now, if any
-    if (Within(earlier, start) || Within(planned, start)) {
+    if (renewing && (Within(earlier, start) || Within(planned, start))) {
       if (Within(planned, start) && start == planned.first) {
         // The takeoff: how much ground was left in front of the feet.
         const WorldBox* under = GroundUnder(track, shift);
@@ -378,7 +507,7 @@ bool JumpPlanner::Advance(Run& run, const State& from, const std::optional<Plan>
       track.cat.air = true;
       track.airborne = true;
     }
-    if (!Step(track, shift)) {
+    if (!Step(track, shift, charging)) {
       track.alive = false;
       if (k == 0) flight.leadSafe = false;
       if (flight.firstLoss < 0) flight.firstLoss = f;
@@ -386,7 +515,7 @@ bool JumpPlanner::Advance(Run& run, const State& from, const std::optional<Plan>
     }
     // 2. The frame callbacks: ground checks, the touch, the run forward.
     const WorldBox* under = track.under;
-    const int lastRenewal = std::max(earlier.last, planned.last) + track.cat.delay;
+    const int lastRenewal = lastStart + track.cat.delay;
     if (under && track.airborne && track.cat.velocity <= 0 && f > lastRenewal) {
       const auto span = view.GroundSpan(*under);
       const float feetX = track.cat.x + shift + shape.feetX;
@@ -395,8 +524,9 @@ bool JumpPlanner::Advance(Run& run, const State& from, const std::optional<Plan>
     }
     if (under) track.cat.air = false;
     track.grounded = under ? track.grounded + 1 : 0;
-    if (k == 0 && plan && f == plan->wait && under) {
-      planned = {f, f + std::min(plan->hold + 1, model.maxStarts - 1)};
+    if (k == 0 && touching && under) {
+      planned = {f, f + Renewals(plan->hold)};
+      lastStart = std::max(earlier.last, planned.last);
       flight.jumped = true;
     }
     if (track.cat.x < track.cat.placeX) track.cat.x += track.cat.runSpeed * model.frameSeconds;
@@ -505,30 +635,25 @@ std::vector<JumpPlanner::Flight> JumpPlanner::FlyHolds(const Untouched& untouche
   }
   // The touch renews from frame `wait` to `wait + Renewals(hold)`; every body is at least a frame behind it,
   // so until frame `wait + Renewals(hold) + 1` starts, nothing tells a shorter hold from a longer one.
-  auto renewals = [&](int hold) { return std::min(hold + 1, model.maxStarts - 1); };
   const std::size_t longest = holds.size() - 1;
   std::vector<Run>& forks = holdsRoom->forks;
   if (forks.size() < longest) forks.resize(longest);
-  std::vector<bool>& forked = holdsRoom->forked;
-  forked.assign(longest, false);
   // Until it forks off, a shorter hold stands where the longest one does, and is given up with it.
-  std::vector<bool>& given = holdsRoom->given;
-  given.assign(holds.size(), false);
+  std::vector<Holds::Hold>& state = holdsRoom->holds;
+  state.assign(holds.size(), {});
+  for (std::size_t i = 0; i < holds.size(); ++i) state[i].forksAt = wait + Renewals(holds[i]) + 1;
   Run& run = holdsRoom->trunk;
   run = shared.starts[std::size_t(wait)];
-  // The flight of `holds[i]` where the longest stands, before it has forked off.
-  auto fork = [&](std::size_t i, Run& at) -> Run& {
-    at = run;
-    if (run.flight.jumped) at.planned.last = run.planned.first + renewals(holds[i]);
-    return at;
-  };
   const Plan plan{wait, holds[longest]};
   std::optional<Outlook> asked;  // as in FlyOn
   for (bool going = true; going && run.f < frames;) {
     for (std::size_t i = 0; i < longest; ++i)
-      if (run.f == wait + renewals(holds[i]) + 1 && run.flight.jumped && !given[i]) {
-        fork(i, forks[i]);
-        forked[i] = true;
+      if (run.f == state[i].forksAt && run.flight.jumped && !state[i].given) {
+        // The flight of `holds[i]` where the longest stands.
+        Run& fork = forks[i];
+        fork = run;
+        fork.planned.last = run.planned.first + Renewals(holds[i]);
+        state[i].forked = true;
       }
     going = Advance(run, shared.from, plan, settle);
     if (!going || !worth) continue;
@@ -536,25 +661,28 @@ std::vector<JumpPlanner::Flight> JumpPlanner::FlyHolds(const Untouched& untouche
     const bool changed = outlook != asked;
     asked = outlook;
     going = false;
+    // The holds given up in this frame stand where the longest does (Resume sets their own last renewal).
+    std::shared_ptr<const Run> stood;
     for (std::size_t i = 0; i < holds.size(); ++i) {
-      if (given[i] || (i < longest && forked[i])) continue;
-      if (changed) given[i] = !worth(Plan{wait, holds[i]}, outlook);
-      going = going || !given[i];
-      if (!given[i]) continue;
+      Holds::Hold& hold = state[i];
+      if (hold.given || hold.forked) continue;
+      if (changed) hold.given = !worth(Plan{wait, holds[i]}, outlook);
+      going = going || !hold.given;
+      if (!hold.given) continue;
       Flight& bound = flights[i];
       bound.leadSafe = outlook.leadSafe;
       bound.survivors = outlook.alive;
       bound.margin = outlook.margin;
       bound.jumped = run.flight.jumped;
       bound.cut = true;
-      Run at;
-      bound.stood = std::make_shared<const Run>(std::move(fork(i, at)));
+      if (!stood) stood = std::make_shared<const Run>(run);
+      bound.stood = stood;
     }
   }
-  if (!given[longest]) flights[longest] = Finish(run, shared.from);
+  if (!state[longest].given) flights[longest] = Finish(run, shared.from);
   for (std::size_t i = 0; i < longest; ++i) {
-    if (given[i]) continue;
-    if (!forked[i])  // the longest flight ended before telling them apart
+    if (state[i].given) continue;
+    if (!state[i].forked)  // the longest flight ended before telling them apart
       flights[i] = Fly(untouched, {wait, holds[i]}, frames, settle, worth);
     else
       flights[i] = FlyOn(forks[i], shared.from, Plan{wait, holds[i]}, frames, settle, worth);
@@ -566,6 +694,8 @@ JumpPlanner::Flight JumpPlanner::Resume(const Untouched& untouched, Plan plan, c
                                         int frames, int settle, const Worth& worth) const {
   if (!given.stood) return Fly(untouched, plan, frames, settle, worth);
   Run run = *given.stood;
+  // A hold given up before it forked off stood where a longer one did.
+  if (run.flight.jumped) run.planned.last = run.planned.first + Renewals(plan.hold);
   run.flight.cut = false;
   return FlyOn(run, untouched.frames->from, plan, frames, settle, worth);
 }

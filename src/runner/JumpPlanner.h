@@ -60,7 +60,9 @@ class JumpPlanner {
     // Given up once it could no longer end well enough (see Worth); `leadSafe`, `survivors` and `margin` are
     // then the most it could still have ended with.
     bool cut = false;
-    std::shared_ptr<const Run> stood;  // given up, where it stood then (see Resume)
+    // Given up, where it stood then (see Resume); holds of a touch given up in the same frame before they
+    // flew apart share the longest one's.
+    std::shared_ptr<const Run> stood;
   };
   // The best a flight under way can still end with: its cats can only be lost, and each living cat's margin
   // can only narrow (the flight's margin is the narrowest of the cats that come through).
@@ -115,19 +117,26 @@ class JumpPlanner {
   struct Near;
   struct Charger;
   struct Holds;
-  // One physics step of a cat at course shift `shift`; false when it is lost.
-  bool Step(Track& cat, float shift) const;
-  // Gathers the boxes near the cat afresh if it has travelled too far from where they were gathered.
+  struct Stretches;
+  // One physics step of a cat at course shift `shift`, with charging hazards near the pack or not; false
+  // when it is lost.
+  bool Step(Track& cat, float shift, bool charging) const;
+  // Works out the boxes near each stretch of the course again if the view or the cat's shape has changed
+  // since they were.
+  void ReadView() const;
+  // Gathers the boxes near the cat afresh if it has left the stretch they were gathered for.
   void Nearby(Track& cat, float shift) const;
-  // Calls `visit` with the number of each ground box (`ground`), or of each hazard that stays in place, near
-  // the cat, ascending, until it returns false.
+  // Calls `visit` with each ground box (`ground`), or each hazard that stays in place, near the cat, in the
+  // view's order, until it returns false.
   template <class Visit>
   void EachNear(const Track& cat, bool ground, Visit visit) const;
-  // The same with the ground boxes themselves.
+  // The same with the ground boxes.
   template <class Visit>
   void EachGroundNear(const Track& cat, Visit visit) const;
   void Gather(Track& cat, float shift) const;
   Run Begin(const State& from) const;
+  // The frames after the touch's own in which a touch held `hold` frames renews the jump.
+  int Renewals(int hold) const;
   // Frames no Untouched holds, or new ones.
   std::shared_ptr<Untouched::Frames> UnusedFrames() const;
   // Flies frame `run.f` and moves on; false when the flight ends there.
@@ -142,7 +151,6 @@ class JumpPlanner {
   void Charged(Run& run, int f) const;
   // The ground under the cat's feet check, if it touches any.
   const WorldBox* GroundUnder(Track& cat, float shift) const;
-  WorldBox BoxOf(const Track& cat, float shift) const;
   // Whether the box stays out of every hazard, narrowing `clearance` to how close it comes to them.
   bool ClearOfHazards(const Track& cat, const WorldBox& box, float& clearance) const;
   // `clearance` narrowed to how close the box comes to ground it would run into; notes the ground under the
@@ -160,7 +168,8 @@ class JumpPlanner {
   // Every untouched flight's frames made so far: those no Untouched holds any more are filled again, in the
   // room they have, by the next FlyUntouched.
   mutable std::vector<std::shared_ptr<Untouched::Frames>> spareFrames;
-  std::unique_ptr<Holds> holdsRoom;  // FlyHolds' working room
+  std::unique_ptr<Holds> holdsRoom;      // FlyHolds' working room
+  std::unique_ptr<Stretches> stretches;  // the boxes near each stretch of the course
 };
 
 }  // namespace catpack

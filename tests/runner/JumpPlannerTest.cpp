@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,12 +27,13 @@ class JumpPlannerTest : public testing::Test {
       now.cats.push_back({x, 0, 0, false, delay, 0, x});
   }
 
-  void Box(const std::string& tag, int layer, cp::Vec2 at, cp::Vec2 size) {
+  cp::Object& Box(const std::string& tag, int layer, cp::Vec2 at, cp::Vec2 size) {
     cp::Object& object = world.NewObject(tag);
     object.tag = tag;
     object.layer = layer;
     object.SetLocalPosition(cp::Vec3(at));
     object.Add<cp::BoxCollider>().size = size;
+    return object;
   }
 
   cp::World world;
@@ -104,6 +106,40 @@ TEST_F(JumpPlannerTest, AFlightIsGivenUpOnlyWhenItCouldNotHaveEndedWellEnough) {
     EXPECT_GT(cut, 0) << bar.what;
     EXPECT_GT(flown, 0) << bar.what;
   }
+}
+
+// The planner keeps what it works out about the course from one flight to the next: a flight must still see
+// the course as the view last read it, whether a box came, moved or went since.
+TEST_F(JumpPlannerTest, AFlightSeesTheCourseAsTheViewLastReadIt) {
+  const auto untouched = planner.FlyUntouched(now, 90, 61);
+  std::optional<JumpPlanner::Plan> through;
+  for (int wait = 0; wait <= 60 && !through; ++wait)
+    for (int hold : {0, 4, 8, 14}) {
+      const auto flight = planner.Fly(untouched, {wait, hold}, 150, 6);
+      if (!through && flight.jumped && flight.leadSafe) through = JumpPlanner::Plan{wait, hold};
+    }
+  ASSERT_TRUE(through) << "some touch brings the lead over the hole";
+  // A wall of bombs over the far floor, where every jump over the hole comes down.
+  cp::Object& wall = Box("Bomb", kHazardLayer, {20, 2}, {22, 4});
+  struct Step {
+    const char* what;
+    cp::Vec3 wallAt;
+    bool leadSafe;
+  };
+  const Step steps[] = {
+      {"a wall put up over the landing", {20, 2, 0}, false},
+      {"the wall moved far ahead", {200, 2, 0}, true},
+      {"the wall moved back", {20, 2, 0}, false},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    wall.SetLocalPosition(step.wallAt);
+    view.Refresh(world);
+    EXPECT_EQ(planner.Fly(now, *through, 150, 6).leadSafe, step.leadSafe);
+  }
+  wall.SetActive(false);
+  view.Refresh(world);
+  EXPECT_TRUE(planner.Fly(now, *through, 150, 6).leadSafe) << "the wall taken away";
 }
 
 }  // namespace

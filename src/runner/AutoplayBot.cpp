@@ -246,7 +246,7 @@ void AutoplayBot::Widen(const JumpPlanner& planner, const JumpPlanner::Untouched
       taken.push_back(at);
       continue;
     }
-    top.flight = planner.Resume(untouched, top.plan, top.flight, kFlight, kSettle, aboveTheNext);
+    top.flight = planner.Resume(untouched, top.plan, std::move(top.flight), kFlight, kSettle, aboveTheNext);
     open.emplace_back(Rank(top.plan, top.flight), at);
     std::push_heap(open.begin(), open.end());
   }

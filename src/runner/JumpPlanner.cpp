@@ -562,6 +562,18 @@ JumpPlanner::Flight JumpPlanner::Finish(const Run& run, const State& from) const
   return flight;
 }
 
+JumpPlanner::Flight JumpPlanner::GivenUp(const Run& run, const Outlook& outlook, std::shared_ptr<Run> stood) {
+  Flight flight;
+  flight.leadSafe = outlook.leadSafe;
+  flight.survivors = outlook.alive;
+  flight.margin = outlook.margin;
+  flight.firstLoss = run.flight.firstLoss;
+  flight.jumped = run.flight.jumped;
+  flight.cut = true;
+  flight.stood = std::move(stood);
+  return flight;
+}
+
 JumpPlanner::Flight JumpPlanner::FlyOn(Run& run, const State& from, const Plan& plan, int frames, int settle,
                                        const Worth& worth) const {
   std::optional<Outlook> asked;  // an outlook found worth flying on stays so
@@ -572,11 +584,9 @@ JumpPlanner::Flight JumpPlanner::FlyOn(Run& run, const State& from, const Plan& 
     asked = outlook;
     if (!worth(plan, outlook)) {
       // Given up: the run is kept as it stands, and ends nowhere else.
-      auto stood = std::make_shared<const Run>(std::move(run));
-      Flight flight = Finish(*stood, from);
-      flight.cut = true;
-      flight.stood = std::move(stood);
-      return flight;
+      auto stood = std::make_shared<Run>(std::move(run));
+      const Run& at = *stood;
+      return GivenUp(at, outlook, std::move(stood));
     }
   }
   return Finish(run, from);
@@ -662,21 +672,15 @@ std::vector<JumpPlanner::Flight> JumpPlanner::FlyHolds(const Untouched& untouche
     asked = outlook;
     going = false;
     // The holds given up in this frame stand where the longest does (Resume sets their own last renewal).
-    std::shared_ptr<const Run> stood;
+    std::shared_ptr<Run> stood;
     for (std::size_t i = 0; i < holds.size(); ++i) {
       Holds::Hold& hold = state[i];
       if (hold.given || hold.forked) continue;
       if (changed) hold.given = !worth(Plan{wait, holds[i]}, outlook);
       going = going || !hold.given;
       if (!hold.given) continue;
-      Flight& bound = flights[i];
-      bound.leadSafe = outlook.leadSafe;
-      bound.survivors = outlook.alive;
-      bound.margin = outlook.margin;
-      bound.jumped = run.flight.jumped;
-      bound.cut = true;
-      if (!stood) stood = std::make_shared<const Run>(run);
-      bound.stood = stood;
+      if (!stood) stood = std::make_shared<Run>(run);
+      flights[i] = GivenUp(run, outlook, stood);
     }
   }
   if (!state[longest].given) flights[longest] = Finish(run, shared.from);
@@ -690,10 +694,10 @@ std::vector<JumpPlanner::Flight> JumpPlanner::FlyHolds(const Untouched& untouche
   return flights;
 }
 
-JumpPlanner::Flight JumpPlanner::Resume(const Untouched& untouched, Plan plan, const Flight& given,
-                                        int frames, int settle, const Worth& worth) const {
+JumpPlanner::Flight JumpPlanner::Resume(const Untouched& untouched, Plan plan, Flight given, int frames,
+                                        int settle, const Worth& worth) const {
   if (!given.stood) return Fly(untouched, plan, frames, settle, worth);
-  Run run = *given.stood;
+  Run run = given.stood.use_count() == 1 ? std::move(*given.stood) : *given.stood;
   // A hold given up before it forked off stood where a longer one did.
   if (run.flight.jumped) run.planned.last = run.planned.first + Renewals(plan.hold);
   run.flight.cut = false;

@@ -55,14 +55,14 @@ class JumpPlanner {
     int survivors = 0;
     float margin = 0;     // the narrowest escape of the surviving cats, in units (capped)
     int firstLoss = -1;   // frame of the first cat lost, if any
-    State end;            // the surviving cats where the flight ended
+    State end;            // the surviving cats where the flight ended (none kept for one given up)
     bool jumped = false;  // the touch found the lead on the ground
     // Given up once it could no longer end well enough (see Worth); `leadSafe`, `survivors` and `margin` are
     // then the most it could still have ended with.
     bool cut = false;
     // Given up, where it stood then (see Resume); holds of a touch given up in the same frame before they
     // flew apart share the longest one's.
-    std::shared_ptr<const Run> stood;
+    std::shared_ptr<Run> stood;
   };
   // The best a flight under way can still end with: its cats can only be lost, and each living cat's margin
   // can only narrow (the flight's margin is the narrowest of the cats that come through).
@@ -108,8 +108,9 @@ class JumpPlanner {
                                int frames, int settle, const Worth& worth = {}) const;
   // Flies on, under another `worth`, one of untouched's flights of `plan` that was given up, from where it
   // was. Not given up again, it ends exactly as Fly(untouched, plan, ...) would; given up, with an outlook
-  // no better than how that flight would have ended.
-  Flight Resume(const Untouched& untouched, Plan plan, const Flight& given, int frames, int settle,
+  // no better than how that flight would have ended. Passed the only copy of `given`, it takes over where
+  // that stood rather than copying it.
+  Flight Resume(const Untouched& untouched, Plan plan, Flight given, int frames, int settle,
                 const Worth& worth = {}) const;
 
  private:
@@ -142,6 +143,8 @@ class JumpPlanner {
   // Flies frame `run.f` and moves on; false when the flight ends there.
   bool Advance(Run& run, const State& from, const std::optional<Plan>& plan, int settle) const;
   Flight Finish(const Run& run, const State& from) const;
+  // The flight of `run` given up at `outlook`, kept as it stands in `stood`.
+  static Flight GivenUp(const Run& run, const Outlook& outlook, std::shared_ptr<Run> stood);
   // Flies `run` on to its end, or until it is not worth it.
   Flight FlyOn(Run& run, const State& from, const Plan& plan, int frames, int settle,
                const Worth& worth) const;

@@ -562,13 +562,13 @@ JumpPlanner::Flight JumpPlanner::Finish(const Run& run, const State& from) const
   return flight;
 }
 
-JumpPlanner::Flight JumpPlanner::GivenUp(const Run& run, const Outlook& outlook, std::shared_ptr<Run> stood) {
+JumpPlanner::Flight JumpPlanner::GivenUp(std::shared_ptr<Run> stood, const Outlook& outlook) {
   Flight flight;
   flight.leadSafe = outlook.leadSafe;
   flight.survivors = outlook.alive;
   flight.margin = outlook.margin;
-  flight.firstLoss = run.flight.firstLoss;
-  flight.jumped = run.flight.jumped;
+  flight.firstLoss = stood->flight.firstLoss;
+  flight.jumped = stood->flight.jumped;
   flight.cut = true;
   flight.stood = std::move(stood);
   return flight;
@@ -584,9 +584,7 @@ JumpPlanner::Flight JumpPlanner::FlyOn(Run& run, const State& from, const Plan& 
     asked = outlook;
     if (!worth(plan, outlook)) {
       // Given up: the run is kept as it stands, and ends nowhere else.
-      auto stood = std::make_shared<Run>(std::move(run));
-      const Run& at = *stood;
-      return GivenUp(at, outlook, std::move(stood));
+      return GivenUp(std::make_shared<Run>(std::move(run)), outlook);
     }
   }
   return Finish(run, from);
@@ -680,7 +678,7 @@ std::vector<JumpPlanner::Flight> JumpPlanner::FlyHolds(const Untouched& untouche
       going = going || !hold.given;
       if (!hold.given) continue;
       if (!stood) stood = std::make_shared<Run>(run);
-      flights[i] = GivenUp(run, outlook, stood);
+      flights[i] = GivenUp(stood, outlook);
     }
   }
   if (!state[longest].given) flights[longest] = Finish(run, shared.from);

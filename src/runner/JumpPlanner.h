@@ -143,8 +143,8 @@ class JumpPlanner {
   // Flies frame `run.f` and moves on; false when the flight ends there.
   bool Advance(Run& run, const State& from, const std::optional<Plan>& plan, int settle) const;
   Flight Finish(const Run& run, const State& from) const;
-  // The flight of `run` given up at `outlook`, kept as it stands in `stood`.
-  static Flight GivenUp(const Run& run, const Outlook& outlook, std::shared_ptr<Run> stood);
+  // The flight given up at `outlook`, where it stands in `stood`.
+  static Flight GivenUp(std::shared_ptr<Run> stood, const Outlook& outlook);
   // Flies `run` on to its end, or until it is not worth it.
   Flight FlyOn(Run& run, const State& from, const Plan& plan, int frames, int settle,
                const Worth& worth) const;
